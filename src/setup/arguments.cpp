@@ -1,0 +1,194 @@
+#include "setup/arguments.h"
+
+#include "setup/options.h"
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "support/encoding.h"
+#include "support/path_text.h"
+
+namespace setup {
+
+const char* const kProgramTemplate =
+    "SCRIPT/K,APPSIZE/K/N,DRY/S,DIR/K,SPCP/S,UNINSTALL/S,INSTALL/S,UPDATE/S,PAGE/K/N,CPAPP/S,PREMIERE/S,"
+    "MEDIASTUDIO/S,VIDEOSTUDIO/S,ALLPKT/S,PRODUCTNAME/K,PRODUCTVERSION/K,UPDATEWELCOMETITLE/K,"
+    "UPDATEWELCOMEINFO/K,SRCAPPPATH/K,REXEDIT/S,PERSONALPATH/K,ALLPLUGS/S,SRCCOPY/K,DSTCOPY/K,COPYPATTERN/K,"
+    "LAGID/K/N,UPDATEURL/K,HIDEUPDATEURL/S,PATHVERSION/K,EXTRAPACK/S,SRCALLAPPDATAPATH/K,SRCALLDOCUMENTSPATH/K,"
+    "DSTALLAPPDATAPATH/K,DSTALLDOCUMENTSPATH/K,ShortcutViewName1/K,ShortcutPath1/K,ShortcutAttr1/K,DIRECTSHOW/S,"
+    "SILENT/S,PINEDITION/S,PINSTUDIO/S,REMREFIMAGES/S,EDIUS/S,REGNVPJ/S,MAINNAME/K,ADMIN/S,ShortcutAttr0/K,"
+    "ENABLEUNDO/S,AVIDXPRESS/S,ExtraPackName/K,ExtraPackMinVer/K,ExtraPackMaxVer/K,MustMinVer/K,AskCustomer/S,"
+    "HideStartButton/S,MAGIXDELUX/S,COREL/S";
+
+namespace {
+
+constexpr const char* kOpsFileName = "ops.txt";
+constexpr const char* kDefaultShortcutAttr1 = "s,d";
+
+// Text keywords and the variable each fills.
+struct TextKeyword {
+    ProgramSlot slot;
+    int variable;
+};
+
+constexpr TextKeyword kTextKeywords[] = {
+    {kArgProductName, kVarViewProductName},
+    {kArgProductVersion, kVarProductVersion},
+    {kArgUpdateWelcomeTitle, kVarWelcomeUpdateTitle},
+    {kArgUpdateWelcomeInfo, kVarWelcomeUpdateInfo},
+    {kArgSrcAppPath, kVarSrcAppPath},
+    {kArgPersonalPath, kVarSrcPersonalPath},
+    {kArgSrcCopy, kVarSrcRawCopyPath},
+    {kArgDstCopy, kVarDstRawCopyPath},
+    {kArgCopyPattern, kVarSrcRawCopyPattern},
+    {kArgUpdateUrl, kVarUpdateUrl},
+    {kArgPathVersion, kVarPathVersion},
+    {kArgSrcAllAppDataPath, kVarSrcAllAppDataPath},
+    {kArgSrcAllDocumentsPath, kVarSrcAllDocumentsPath},
+    {kArgDstAllAppDataPath, kVarDstAllAppDataPath},
+    {kArgDstAllDocumentsPath, kVarDstAllDocumentsPath},
+    {kArgShortcutViewName1, kVarShortcutViewName1},
+    {kArgShortcutPath1, kVarShortcutPath1},
+    {kArgShortcutAttr1, kVarShortcutAttr1},
+    {kArgMainName, kVarProductName},
+    {kArgExtraPackName, kVarExtraPackName},
+    {kArgExtraPackMinVer, kVarExtraPackMinVer},
+    {kArgExtraPackMaxVer, kVarExtraPackMaxVer},
+    {kArgMustMinVer, kVarMustMinVer},
+};
+
+// Mode keywords in the order of their precedence: a later one wins.
+struct ModeKeyword {
+    ProgramSlot slot;
+    std::int32_t mode;
+};
+
+constexpr ModeKeyword kModeKeywords[] = {
+    {kArgUninstall, 2},
+    {kArgInstall, 1},
+    {kArgUpdate, 3},
+    {kArgExtraPack, 4},
+};
+
+void SetAllHosts(HostFlags& hosts, bool withAllPlugsOnly) {
+    hosts.premiere = hosts.corel = hosts.rexEdit = hosts.edius = hosts.directShow = true;
+    hosts.pinnacleStudio = hosts.pinnacleEdition = hosts.avidXpress = hosts.magix = true;
+    if (withAllPlugsOnly) hosts.afterEffects = hosts.sony = true;
+}
+
+// Values come from the command line (UTF-8) or from arguments files, which
+// this program writes in UTF-8; a hand-written file in the ANSI code page
+// is recognised by its invalid UTF-8 and converted.
+void SetGivenText(int variable, const std::string& text) {
+    const auto encoding = support::IsValidUtf8(text) ? support::SourceEncoding::Utf8 : support::SourceEncoding::Ansi;
+    SetVariableText(variable, text, encoding);
+    SetVariableGiven(variable);
+}
+
+bool HasLetter(const std::string& text, char lower) {
+    for (char c : text) {
+        if (c == lower || c == lower - ('a' - 'A')) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ProtocolArgsSink::errorText(std::string_view text) { LogError("", "%s", text); }
+void ProtocolArgsSink::outputText(std::string_view text) { LogPlain(nullptr, "%s", text); }
+
+void ApplyArguments(const ArgsParse& parse, Machine& machine) {
+    RunOptions& options = Options();
+    const auto given = [&](ProgramSlot slot) { return parse.slot(slot).given; };
+    const auto on = [&](ProgramSlot slot) { return given(slot) && parse.slot(slot).number != 0; };
+    const auto number = [&](ProgramSlot slot) { return parse.slot(slot).number; };
+    const auto text = [&](ProgramSlot slot) -> const std::string& { return parse.slot(slot).text; };
+
+    if (given(kArgAppSize)) SetVariableNumber(kVarDstAppSize, number(kArgAppSize));
+    if (on(kArgDry)) SetVariableNumber(kVarDoModify, 0);
+    if (given(kArgDir)) {
+        // The directory changes at once: later keywords of the same pass
+        // already see it.
+        if (machine.changeDirectory(text(kArgDir))) {
+            LogPlain(nullptr, "Change dir to %#s\n", text(kArgDir));
+        } else {
+            LogError("", "Cannot chdir to %#s\n", text(kArgDir));
+        }
+    }
+    if (on(kArgSpcp)) options.relaunchFromEntry = true;
+    for (const ModeKeyword& mode : kModeKeywords) {
+        if (on(mode.slot)) SetVariableNumber(kVarInstallMode, mode.mode);
+    }
+    if (given(kArgPage) && number(kArgPage) > 0) options.startPage = number(kArgPage);
+    if (on(kArgCpApp)) options.copyApplication = true;
+    if (on(kArgPremiere)) options.hosts.premiere = true;
+    if (on(kArgAllPkt)) {
+        SetAllHosts(options.hosts, false);
+        options.copyApplication = true;
+    }
+    if (on(kArgAllPlugs)) SetAllHosts(options.hosts, true);
+    if (on(kArgRexEdit)) options.hosts.rexEdit = true;
+    if (given(kArgLagId)) options.languageCode = number(kArgLagId);
+    if (on(kArgHideUpdateUrl)) options.hideUpdateUrl = true;
+    if (on(kArgDirectShow)) options.hosts.directShow = true;
+    if (on(kArgSilent)) options.silent = true;
+    if (on(kArgPinEdition)) options.hosts.pinnacleEdition = true;
+    if (on(kArgPinStudio)) options.hosts.pinnacleStudio = true;
+    if (on(kArgRemRefImages)) options.removeReferenceImages = true;
+    if (on(kArgEdius)) options.hosts.edius = true;
+    if (on(kArgRegNvpj)) options.registerProjectType = true;
+    if (on(kArgAdmin)) options.administratorCheck = true;
+    if (given(kArgShortcutAttr0)) {
+        options.desktopShortcut = HasLetter(text(kArgShortcutAttr0), 'd');
+        options.startMenuShortcut = HasLetter(text(kArgShortcutAttr0), 's');
+    }
+    if (on(kArgEnableUndo)) SetVariableNumber(kVarEnableUndo, 1);
+    if (on(kArgAvidXpress)) options.hosts.avidXpress = true;
+    if (on(kArgAskCustomer)) options.askCustomer = true;
+    if (on(kArgHideStartButton)) options.hideStartButton = true;
+    if (on(kArgMagixDelux)) options.hosts.magix = true;
+    if (on(kArgCorel)) options.hosts.corel = true;
+
+    for (const TextKeyword& keyword : kTextKeywords) {
+        if (given(keyword.slot)) SetGivenText(keyword.variable, text(keyword.slot));
+    }
+    if (!given(kArgShortcutAttr1) && !IsVariableGiven(kVarShortcutAttr1))
+        SetVariableText(kVarShortcutAttr1, kDefaultShortcutAttr1, support::SourceEncoding::Utf8);
+}
+
+bool ReadArgsFileInto(const std::string& path, Machine& machine) {
+    LogInfo(nullptr, "Read Args-File %#S\n", path);
+    ProtocolArgsSink sink;
+    const ArgsFileReader reader = [&machine](const std::string& file, std::string& bytes) {
+        return machine.readFile(file, bytes);
+    };
+    const std::unique_ptr<ArgsParse> parse = ReadArgsFile(path, reader, kProgramTemplate, kProgramSlotCount, &sink);
+    if (!parse) {
+        LogError("", "Cannot read args from %s\n", path);
+        return false;
+    }
+    ApplyArguments(*parse, machine);
+    return true;
+}
+
+void ReadAllArguments(std::string_view processCommandLine, Machine& machine) {
+    bool found = machine.exists(kOpsFileName);
+    if (!found) {
+        const std::string programDirectory = machine.programDirectory();
+        if (!programDirectory.empty() && machine.exists(support::path::Join(programDirectory, kOpsFileName))) {
+            LogPlain(nullptr, "Change dir to %#s\n", programDirectory);
+            found = machine.changeDirectory(programDirectory);
+        }
+    }
+    if (found) ReadArgsFileInto(kOpsFileName, machine);
+
+    ProtocolArgsSink sink;
+    const std::unique_ptr<ArgsParse> parse =
+        ReadArgsLine(processCommandLine, kProgramTemplate, kProgramSlotCount, &sink);
+    if (!parse) {
+        LogError("", "Cannot read args from %s\n", "command line");
+        return;
+    }
+    if (parse->slot(kArgScript).given) ReadArgsFileInto(parse->slot(kArgScript).text, machine);
+    ApplyArguments(*parse, machine);
+}
+
+}  // namespace setup

@@ -1,0 +1,45 @@
+// The process entry: start-up, the product main procedure and the stop, in
+// this order. The exit code is 0 whatever happened in the run.
+#include "setup/product_main.h"
+#include "setup/run.h"
+#include "setup/win32/protocol_environment.h"
+#include "setup/win32/system_facts.h"
+#include "support/win32/instance.h"
+#include "support/win32/wide.h"
+#include "support/win32/windows_api.h"
+
+namespace {
+
+// The setup is started from download folders with administrator rights: a
+// DLL planted beside it must never be loaded, so the DLL search is limited
+// to the system folder before anything else can load a library.
+void RestrictDllSearch() {
+    using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    auto setDefault = kernel ? reinterpret_cast<SetDefaultDllDirectoriesFn>(
+                                   reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")))
+                             : nullptr;
+    if (setDefault) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    SetDllDirectoryW(L"");  // also drops the current directory on systems without the call above
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    RestrictDllSearch();
+    support::win32::SetInstance(instance);
+
+    static setup::win32::WindowsProtocolEnvironment environment;
+    setup::RunFacts facts;
+    facts.tickCount = GetTickCount();
+    if (const wchar_t* commandLine = GetCommandLineW()) {
+        facts.commandLineKnown = true;
+        facts.commandLine = support::win32::Narrow(commandLine);
+    }
+    facts.system = setup::win32::GatherSystemFacts();
+
+    setup::RunStart(environment, facts);
+    setup::ProductMain(facts.commandLine);
+    setup::RunStop();
+    return 0;
+}
