@@ -67,13 +67,14 @@ enum ArgsParseFlag : std::uint32_t {
 std::unique_ptr<ArgsParse> ParseArgs(std::string_view line, std::string_view templ, std::size_t slotCount,
                                      std::uint32_t flags, ArgsMessageSink* sink);
 
-// Parses the process command line: cut to kMaxArgsLineLength, without the
-// program's own path ("quoted" or up to the first blank).
+// Parses the process command line, with texts: cut to kMaxArgsLineLength,
+// without the program's own path ("quoted" or up to the first blank).
 std::unique_ptr<ArgsParse> ReadArgsLine(std::string_view processCommandLine, std::string_view templ,
                                         std::size_t slotCount, ArgsMessageSink* sink);
 
-// Parses a text in quiet mode: cut to kMaxArgsLineLength, with tabs, line
-// feeds, carriage returns and form feeds read as blanks.
+// Parses a text in quiet mode, so nothing reaches `sink`: cut to
+// kMaxArgsLineLength, with tabs, line feeds, carriage returns and form feeds
+// read as blanks.
 std::unique_ptr<ArgsParse> ReadArgsText(std::string_view line, std::string_view templ, std::size_t slotCount,
                                         ArgsMessageSink* sink);
 

@@ -46,8 +46,6 @@ unsigned char ControlEscape(unsigned char c) {
     }
 }
 
-enum class Step { Match, Mismatch, Malformed };
-
 class Matcher {
 public:
     Matcher(std::string_view pattern, std::string_view name, unsigned options)
@@ -80,9 +78,7 @@ public:
                 if (n == name_.size() || prefix_) return true;
             } else if (n < name_.size()) {
                 std::size_t next = 0;
-                const Step step = element(p, n, next);
-                if (step == Step::Malformed) return false;  // every fit would have to pass it
-                if (step == Step::Match) {
+                if (element(p, n, next)) {
                     p = next;
                     ++n;
                     continue;
@@ -100,10 +96,10 @@ private:
 
     // Matches the element at pattern position p (not '*') against the name
     // character at n; `next` receives the position after the element.
-    Step element(std::size_t p, std::size_t n, std::size_t& next) const {
+    bool element(std::size_t p, std::size_t n, std::size_t& next) const {
         const char c = pattern_[p];
         next = p + 1;
-        if (c == '?') return Step::Match;
+        if (c == '?') return true;
         if (c == '[') return set(p + 1, nameAt(n), next);
         if (c == '\\' && p + 1 < pattern_.size()) {
             if (escapes_) {
@@ -111,21 +107,22 @@ private:
                 const auto escaped = static_cast<unsigned char>(pattern_[p + 1]);
                 const unsigned char literal = ControlEscape(escaped);
                 const unsigned char folded = literal == escaped ? patternAt(p + 1) : literal;
-                return folded == nameAt(n) ? Step::Match : Step::Mismatch;
+                return folded == nameAt(n);
             }
             if (pattern_[p + 1] == ';') {
                 next = p + 2;
-                return name_[n] == ';' ? Step::Match : Step::Mismatch;
+                return name_[n] == ';';
             }
         }
         // A '\' at the end of the pattern, or before anything but ';' without
         // escapes, is an ordinary character.
-        return patternAt(p) == nameAt(n) ? Step::Match : Step::Mismatch;
+        return patternAt(p) == nameAt(n);
     }
 
     // A bracketed set starting after its '['. Bounds and the name character
-    // compare as signed 8-bit values after folding.
-    Step set(std::size_t p, unsigned char nameChar, std::size_t& next) const {
+    // compare as signed 8-bit values after folding. A set that is not closed
+    // fits nothing.
+    bool set(std::size_t p, unsigned char nameChar, std::size_t& next) const {
         const auto value = static_cast<std::int8_t>(nameChar);
         const std::size_t end = pattern_.size();
         bool negate = false;
@@ -146,9 +143,9 @@ private:
                 inside = inside || low == value;
             }
         }
-        if (p >= end) return Step::Malformed;
+        if (p >= end) return false;
         next = p + 1;
-        return inside != negate ? Step::Match : Step::Mismatch;
+        return inside != negate;
     }
 
     std::string_view pattern_;

@@ -16,14 +16,22 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {31, "nederlands", DutchTexts},      {33, "french", FrenchTexts},
-    {34, "spain", SpanishTexts},         {39, "italiano", ItalianTexts},
-    {44, "english", EnglishTexts},       {45, "danish", nullptr},
-    {46, "swedish", nullptr},            {47, "norwegian", nullptr},
-    {48, "polish", PolishTexts},         {49, "german", GermanTexts},
-    {351, "portuguese", PortugueseTexts}, {358, "finnish", nullptr},
-    {1003, "japanese", JapaneseTexts},   {1004, "chinese", ChineseTexts},
-    {1005, "korean", nullptr},           {1006, "russian", nullptr},
+    {31, "nederlands", DutchTexts},
+    {33, "french", FrenchTexts},
+    {34, "spain", SpanishTexts},
+    {39, "italiano", ItalianTexts},
+    {44, "english", EnglishTexts},
+    {45, "danish", nullptr},
+    {46, "swedish", nullptr},
+    {47, "norwegian", nullptr},
+    {48, "polish", PolishTexts},
+    {49, "german", GermanTexts},
+    {351, "portuguese", PortugueseTexts},
+    {358, "finnish", nullptr},
+    {1003, "japanese", JapaneseTexts},
+    {1004, "chinese", ChineseTexts},
+    {1005, "korean", nullptr},
+    {1006, "russian", nullptr},
 };
 
 struct PrimaryLanguage {
@@ -32,8 +40,22 @@ struct PrimaryLanguage {
 };
 
 constexpr PrimaryLanguage kPrimaryLanguages[] = {
-    {4, 1004},  {6, 45},  {7, 49},   {9, 44},   {10, 34},  {11, 358}, {12, 33}, {16, 39},
-    {17, 1003}, {18, 1005}, {19, 31}, {20, 47}, {21, 48}, {22, 351}, {25, 1006}, {29, 46},
+    {4, 1004},  // Chinese
+    {6, 45},    // Danish
+    {7, 49},    // German
+    {9, 44},    // English
+    {10, 34},   // Spanish
+    {11, 358},  // Finnish
+    {12, 33},   // French
+    {16, 39},   // Italian
+    {17, 1003}, // Japanese
+    {18, 1005}, // Korean
+    {19, 31},   // Dutch
+    {20, 47},   // Norwegian
+    {21, 48},   // Polish
+    {22, 351},  // Portuguese
+    {25, 1006}, // Russian
+    {29, 46},   // Swedish
 };
 
 // The primary language is the low part of a Windows language identifier.

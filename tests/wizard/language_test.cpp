@@ -108,9 +108,10 @@ protected:
         setup::ReleaseVariableTable();
     }
 
-    // The protocol without its byte-order mark.
+    // The protocol without its byte-order mark, read in text mode as its
+    // first entry is written.
     std::string ProtocolText() const {
-        std::ifstream in(path_, std::ios::binary);
+        std::ifstream in(path_);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
         return text;

@@ -23,15 +23,22 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {"english", EnglishTexts, 44},         {"german", GermanTexts, 49},     {"french", FrenchTexts, 33},
-    {"italian", ItalianTexts, 39},         {"spanish", SpanishTexts, 34},   {"dutch", DutchTexts, 31},
-    {"portuguese", PortugueseTexts, 351},  {"polish", PolishTexts, 48},     {"japanese", JapaneseTexts, 1003},
+    {"english", EnglishTexts, 44},
+    {"german", GermanTexts, 49},
+    {"french", FrenchTexts, 33},
+    {"italian", ItalianTexts, 39},
+    {"spanish", SpanishTexts, 34},
+    {"dutch", DutchTexts, 31},
+    {"portuguese", PortugueseTexts, 351},
+    {"polish", PolishTexts, 48},
+    {"japanese", JapaneseTexts, 1003},
     {"chinese", ChineseTexts, 1004},
 };
 
 // The wizard ids of every language; 21 and 31 are written twice.
 std::multiset<int> ExpectedWizardIds() {
-    std::multiset<int> ids = {2, 3, 7, 8, 15, 16, 17, 20, 21, 21, 22, 23, 25, 27, 28, 29, 30, 31, 31, 45, 56, 67, 72, 93};
+    std::multiset<int> ids = {2,  3,  7,  8,  15, 16, 17, 20, 21, 21, 22, 23,
+                              25, 27, 28, 29, 30, 31, 31, 45, 56, 67, 72, 93};
     for (int id = 35; id <= 43; ++id) ids.insert(id);
     for (int id = 99; id <= 144; ++id) ids.insert(id);
     return ids;

@@ -7,6 +7,7 @@
 #include "support/win32/instance.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
+#include "wizard/win32/message_box_requester.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void RestrictDllSearch() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RestrictDllSearch();
     support::win32::SetInstance(instance);
+    static wizard::win32::MessageBoxRequester requesters;
+    wizard::SetRequesterBackend(&requesters);
 
     static setup::win32::WindowsProtocolEnvironment environment;
     setup::RunFacts facts;

@@ -135,7 +135,17 @@ bool RemoveDirectoryTree(const std::string& path) {
 }
 
 bool Copy(const std::string& source, const std::string& destination, CopyMode mode) {
-    return ::CopyFileW(Wide(source).c_str(), Wide(destination).c_str(), mode == CopyMode::FailIfExists) || Fail();
+    const std::wstring target = Wide(destination);
+    // Windows refuses to replace a read-only or hidden file ("access
+    // denied"); Wine replaces a hidden one, and a read-only one too when run
+    // by root. Asking first makes write protection the same everywhere.
+    if (mode == CopyMode::Overwrite) {
+        const DWORD attributes = ::GetFileAttributesW(target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (kAttributeReadOnly | kAttributeHidden)) != 0) {
+            return Fail(ERROR_ACCESS_DENIED);
+        }
+    }
+    return ::CopyFileW(Wide(source).c_str(), target.c_str(), mode == CopyMode::FailIfExists) || Fail();
 }
 
 bool GetAttributes(const std::string& path, std::uint32_t& attributes) {
@@ -203,7 +213,7 @@ DriveType DriveTypeOf(const std::string& root) {
 bool TempDirectory(std::string& path) {
     if (!ReadSystemText([](wchar_t* buffer, DWORD size) { return ::GetTempPathW(size, buffer); }, path)) return false;
     // The call ends the path in "\"; a drive root ("C:\") keeps it.
-    if (path.size() > 3 && path.back() == '\\') path.pop_back();
+    if (path.size() > 300 && path.back() == '\\') path.pop_back();
     return true;
 }
 
@@ -277,7 +287,7 @@ bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries
         return (error == ERROR_FILE_NOT_FOUND && IsExistingDirectory(Wide(path))) || Fail(error);
     }
     do {
-        if (IsDotEntry(data.cFileName)) continue;
+        
         entries.push_back({Narrow(data.cFileName), data.dwFileAttributes,
                            (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
                            FromFiletime(data.ftLastWriteTime)});

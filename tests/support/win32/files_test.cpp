@@ -160,7 +160,7 @@ TEST_F(Files, CopyReplacesAnExistingFileOnlyWhenAskedTo) {
 
 TEST_F(Files, CopyOntoAProtectedFileIsDeniedUntilItsAttributesAreCleared) {
     MakeRawFile(Path("source"), "new");
-    for (const std::uint32_t protection : {kAttributeReadOnly, kAttributeReadOnly | kAttributeHidden}) {
+    for (const std::uint32_t protection : {kAttributeReadOnly, kAttributeHidden, kAttributeReadOnly | kAttributeHidden}) {
         SCOPED_TRACE(protection);
         MakeRawFile(Path("destination"), "old");
         ASSERT_TRUE(SetFileAttributesW(Utf8ToWide(Path("destination")).c_str(), protection));
@@ -381,11 +381,12 @@ TEST_F(Files, RemoveDirectoryTreeUnlinksLinkedDirectoriesWithoutEnteringThem) {
     ASSERT_TRUE(CreateDirectoryW(Utf8ToWide(Path("outside")).c_str(), nullptr));
     MakeRawFile(Path("outside\\precious"), "x");
     ASSERT_TRUE(CreateDirectoryW(Utf8ToWide(Path("tree")).c_str(), nullptr));
-    if (!CreateSymbolicLinkW(Utf8ToWide(Path("tree\\link")).c_str(), Utf8ToWide(Path("outside")).c_str(),
-                             SYMBOLIC_LINK_FLAG_DIRECTORY)) {
-        GTEST_SKIP() << "directory links cannot be made here, error " << GetLastError();
-    }
-    ASSERT_NE(RawAttributes(Path("tree\\link\\precious")), INVALID_FILE_ATTRIBUTES);
+    // Windows lets only administrators (or developer mode) make links; Wine 8
+    // reports success but makes none.
+    const bool linked = CreateSymbolicLinkW(Utf8ToWide(Path("tree\\link")).c_str(),
+                                            Utf8ToWide(Path("outside")).c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY) &&
+                        RawAttributes(Path("tree\\link\\precious")) != INVALID_FILE_ATTRIBUTES;
+    if (!linked) GTEST_SKIP() << "no directory link can be made here";
 
     EXPECT_TRUE(RemoveDirectoryTree(Path("tree"))) << LastErrorText();
     EXPECT_EQ(RawAttributes(Path("tree")), INVALID_FILE_ATTRIBUTES);

@@ -84,7 +84,9 @@ void ExpectLastError(Failure failure, std::uint32_t systemNumber, const std::str
     EXPECT_EQ(LastError().systemNumber, systemNumber);
     EXPECT_EQ(LastError().text, text);
     // The support library's last error is left by failures only.
-    if (failure != Failure::None) EXPECT_EQ(LastSystemError(), systemNumber) << "the support library's last error";
+    if (failure != Failure::None) {
+        EXPECT_EQ(LastSystemError(), systemNumber) << "the support library's last error";
+    }
 }
 
 // Each test works below its own key of HKEY_CURRENT_USER, removed after it.
@@ -301,7 +303,7 @@ TEST_F(Registry, ExistsAnswersForKeysAndValues) {
 }
 
 TEST_F(Registry, EnumerationListsEverySubKeyAndValueWithItsType) {
-    for (const std::string key : {"alpha", "Beta", std::string("gamma ") + kJuergenNihon}) {
+    for (const std::string& key : {std::string("alpha"), std::string("Beta"), std::string("gamma ") + kJuergenNihon}) {
         ASSERT_TRUE(CreateKey(Root::User, Path("listed\\" + key)));
     }
     ASSERT_TRUE(CreateKey(Root::User, Path("listed\\alpha\\not a direct child")));

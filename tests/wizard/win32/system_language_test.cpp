@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,8 +22,11 @@ struct RegistryValue {
 // Owns a key of the test.
 class Key {
 public:
-    Key() { EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kMakerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
-                                      &disposition_), ERROR_SUCCESS); }
+    Key() {
+        const LONG status = RegCreateKeyExW(HKEY_CURRENT_USER, kMakerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                            &key_, &disposition_);
+        EXPECT_EQ(status, ERROR_SUCCESS);
+    }
     ~Key() { RegCloseKey(key_); }
     Key(const Key&) = delete;
     Key& operator=(const Key&) = delete;

@@ -1,0 +1,27 @@
+// Arbitrary bytes as a command line and as a text, against the program's
+// template and against templates with every modifier.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "args_fuzz_common.h"
+#include "setup/args_parser.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view line(reinterpret_cast<const char*>(data), size);
+    // Each byte of the line can give at most one message line (an unknown
+    // key), plus the template and the argument list of its values.
+    const std::size_t limit = 64 * (size + 1) + 4096;
+
+    args_fuzz::SilentSink silent;
+    setup::ReadArgsText(line, args_fuzz::kProgramTemplate, args_fuzz::kProgramSlots, &silent);
+
+    args_fuzz::BoundedSink sink(limit);
+    setup::ReadArgsLine(line, args_fuzz::kProgramTemplate, args_fuzz::kProgramSlots, &sink);
+
+    args_fuzz::BoundedSink listSink(limit);
+    setup::ParseArgs(line, args_fuzz::kListTemplate, 9, setup::kArgsListAfterParse, &listSink);
+    args_fuzz::BoundedSink finalSink(limit);
+    setup::ParseArgs(line, args_fuzz::kFinalTemplate, 5, setup::kArgsListAfterParse | setup::kArgsRawLine, &finalSink);
+    return 0;
+}
