@@ -26,5 +26,9 @@ std::string JournalKey();
 bool AddUninstall(std::string_view kind, std::string_view item);
 // The ";"-separated items of a kind; empty when nothing was recorded.
 std::string ReadJournal(std::string_view kind);
+// AddUninstall keeps what it read of the journal for the rest of the run;
+// whoever changes the journal key behind its back (deleting the product
+// key) drops that knowledge here.
+void ResetJournalCache();
 
 }  // namespace journal

@@ -226,7 +226,8 @@ ArgItem* LineParser::itemWith(std::uint32_t flag) {
 // A word that is no keyword fills the first free positional item, else the
 // /F item takes the rest of the line, else the /M item collects it.
 bool LineParser::fillPositional(const ArgToken& token) {
-    constexpr std::uint32_t kNotPositional = kArgUsed | kArgSwitch | kArgKeyword | kArgToggle | kArgMultiple | kArgFinal;
+    constexpr std::uint32_t kNotPositional =
+        kArgUsed | kArgSwitch | kArgKeyword | kArgToggle | kArgMultiple | kArgFinal;
     for (ArgItem& item : items_) {
         if (item.has(kNotPositional)) continue;
         if (item.has(kArgNumeric) && (token.text.empty() || !IsDigit(token.text.front()))) continue;

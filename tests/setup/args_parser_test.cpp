@@ -182,7 +182,8 @@ TEST(ArgsParser, KeysAndQuestionMarks) {
         {kMain, "{x%} DRY", "1+#1", "Unknown Key 'x'\nUnknown Key '%'\n"},
         {kMain, "{\xC3\xA4\xF0\x9F\x98\x80} DRY", "1+#1", "Unknown Key '\xC3\xA4'\nUnknown Key '\xF0\x9F\x98\x80'\n"},
         {kMain, "{\xFF} DRY", "1+#1", "Unknown Key '\xEF\xBF\xBD'\n"},
-        {kMain, "{^}DRY", "", "Unknown Key 'D'\nUnknown Key 'R'\nUnknown Key 'Y'\n", "---------- Argument List --------\n\n"},
+        {kMain, "{^}DRY", "", "Unknown Key 'D'\nUnknown Key 'R'\nUnknown Key 'Y'\n",
+         "---------- Argument List --------\n\n"},
         {kMain, "{", ""},
         {kMain, "??", "FAIL"},
         {kMain, "  ?? DRY", "FAIL"},
@@ -221,7 +222,8 @@ TEST(ArgsParser, ArgumentListShowsEveryGivenItem) {
          "\n"},
         {"Z/R/A/K/N,ONE/M", "{^} Z 5 only", "0+#5 1+{only}", "",
          "---------- Argument List --------\nZ/K/N/A/R [5]\nONE/M [{only}]\n\n"},
-        {"E/K,REST/F/S", "{^} E \"\" REST x", "0+ 1+[x]", "", "---------- Argument List --------\nE/K []\nREST/S/F [x]\n\n"},
+        {"E/K,REST/F/S", "{^} E \"\" REST x", "0+ 1+[x]", "",
+         "---------- Argument List --------\nE/K []\nREST/S/F [x]\n\n"},
     };
     for (const Case& c : cases) Check(c);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "setup/scratch_protocol_environment.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,40 +82,26 @@ TEST(Language, TablesOfTheLanguagesWithOwnTexts) {
     }
 }
 
-// Keeps the protocol in a file of its own, so that the test can read the
-// lines that loading the texts writes.
-class FileProtocol final : public setup::ProtocolEnvironment {
-public:
-    std::FILE* open(const std::string& path, const char* mode) override { return std::fopen(path.c_str(), mode); }
-    bool exists(const std::string& path) override { return std::filesystem::exists(path); }
-    bool isDirectory(const std::string&) override { return false; }
-    bool deleteFile(const std::string& path) override { return std::remove(path.c_str()) == 0; }
-    bool copyFile(const std::string&, const std::string&) override { return false; }
-    bool makeDirectories(const std::string&) override { return false; }
-    std::string currentDirectory() override { return {}; }
-    std::string temporaryDirectory() override { return {}; }
-    std::string localTimeText() override { return {}; }
-};
-
-class LanguageTexts : public testing::Test {
+class LanguageTexts : public setup::testing::ScratchFolderTest {
 protected:
     void SetUp() override {
+        ScratchFolderTest::SetUp();
         setup::CreateVariableTable();
-        std::remove(path_.c_str());
-        setup::ProtocolStart(protocol_, path_);
+        protocol_ = std::make_unique<setup::testing::ScratchProtocolEnvironment>(root_);
+        setup::ProtocolStart(*protocol_, "protocol.txt");
     }
     void TearDown() override {
-        setup::ProtocolShutdown();
-        std::remove(path_.c_str());
         setup::ReleaseVariableTable();
+        ScratchFolderTest::TearDown();
     }
 
-    // The protocol without its byte-order mark, read in text mode as its
-    // first entry is written.
+    // The protocol without its byte-order mark and carriage returns (its
+    // first entry is written in text mode).
     std::string ProtocolText() const {
-        std::ifstream in(path_);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        setup::ProtocolClose();
+        std::string text = setup::testing::ScratchProtocolEnvironment::Read(protocol_->resolve("protocol.txt"));
         if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        std::erase(text, '\r');
         return text;
     }
 
@@ -136,8 +124,7 @@ protected:
     }
 
 private:
-    FileProtocol protocol_;
-    std::string path_ = testing::TempDir() + "language_test_protocol.txt";
+    std::unique_ptr<setup::testing::ScratchProtocolEnvironment> protocol_;
 };
 
 TEST_F(LanguageTexts, GermanLoadsGermanTexts) {

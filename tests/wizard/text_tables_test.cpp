@@ -167,5 +167,17 @@ TEST(TextTables, EveryLanguageHoldsTheEnglishTexts) {
     }
 }
 
+// The finish texts wish success with the product itself; 21 and 31 are
+// written twice, and the wording that wins is the one that says so.
+TEST(TextTables, EnglishFinishTextsNameTheProduct) {
+    const std::map<int, std::string> texts = EffectiveTexts(EnglishTexts().wizardTexts);
+    for (int id : {21, 31, 67}) {
+        SCOPED_TRACE("id " + std::to_string(id));
+        ASSERT_TRUE(texts.contains(id));
+        EXPECT_TRUE(texts.at(id).ends_with("\n\nWe hope you have great-success with %k63!\n\nYour Quorin team!"))
+            << texts.at(id);
+    }
+}
+
 }  // namespace
 }  // namespace wizard

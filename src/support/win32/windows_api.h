@@ -17,3 +17,5 @@
 #endif
 
 #include <windows.h>
+// Lean and mean leaves out COM, which the setup uses (CoCreateGuid, CoInitialize).
+#include <objbase.h>

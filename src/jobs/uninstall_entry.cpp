@@ -1,0 +1,97 @@
+#include "jobs/uninstall_entry.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "setup/variables.h"
+#include "support/format.h"
+
+namespace jobs {
+namespace {
+
+constexpr const char* kPublisher = "Quorin GmbH";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One "%d" at `pos`: blanks, an optional sign, digits. False when no digit
+// follows; a number too large for 32 bits stays at the largest one.
+bool ReadNumber(std::string_view text, std::size_t& pos, std::int32_t& number) {
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+    if (pos >= text.size() || !IsDigit(text[pos])) return false;
+    std::int64_t value = 0;
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+        value = std::min<std::int64_t>(value * 10 + (text[pos] - '0'), std::numeric_limits<std::int32_t>::max());
+    }
+    number = static_cast<std::int32_t>(negative ? -value : value);
+    return true;
+}
+
+}  // namespace
+
+VersionNumbers ParseVersionNumbers(std::string_view text) {
+    VersionNumbers numbers{};
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) {
+            if (pos >= text.size() || text[pos] != '.') break;
+            ++pos;
+        }
+        if (!ReadNumber(text, pos, numbers[i])) break;
+    }
+    return numbers;
+}
+
+std::uint32_t PackVersion(const VersionNumbers& numbers) {
+    std::uint32_t packed = 0;
+    for (const std::int32_t number : numbers) packed = (packed << 8) | (static_cast<std::uint32_t>(number) & 0xFF);
+    return packed;
+}
+
+std::string FormatGuid(const GuidBytes& g) {
+    const std::uint32_t data1 = g[0] | (g[1] << 8) | (g[2] << 16) | (static_cast<std::uint32_t>(g[3]) << 24);
+    const std::uint32_t data2 = g[4] | (g[5] << 8);
+    const std::uint32_t data3 = g[6] | (g[7] << 8);
+    return support::Format("%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", data1, data2, data3, g[8], g[9], g[10],
+                           g[11], g[12], g[13], g[14], g[15]);
+}
+
+std::string UninstallEntryKey() {
+    return setup::ExpandText("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%k11");
+}
+
+std::vector<UninstallValue> UninstallEntryValues(const UninstallEntryFacts& facts) {
+    using setup::ExpandVariable;
+    const std::string uninstaller = ExpandVariable(setup::kVarUninstallPath);
+    const std::string version = ExpandVariable(setup::kVarProductVersion);
+    const VersionNumbers numbers = ParseVersionNumbers(version);
+    char date[16] = {};
+    std::strftime(date, sizeof date, "%Y%m%d", &facts.localDate);
+
+    std::vector<UninstallValue> values = {
+        {"DisplayName", ExpandVariable(setup::kVarSysProductName)},
+        {"UninstallString",
+         support::Format("%#s %s", uninstaller, ExpandVariable(setup::kVarUninstallOption))},
+        {"UninstallPath", uninstaller},
+        {"DisplayIcon", uninstaller},
+        {"InstallLocation", ExpandVariable(setup::kVarDstAppPath)},
+        {"Publisher", std::string(kPublisher)},
+        {"Contact", ExpandVariable(setup::kVarSupportMail)},
+        {"HelpLink", ExpandVariable(setup::kVarHomepage)},
+        {"DisplayVersion", version},
+        {"VersionMajor", static_cast<std::uint32_t>(numbers[0])},
+        {"VersionMinor", static_cast<std::uint32_t>(numbers[1])},
+        {"Version", PackVersion(numbers)},
+        {"ProductCode", FormatGuid(facts.productCode)},
+        {"ProductID", support::Format("%Ld", facts.timeSeconds)},
+        {"InstallDate", std::string(date)},
+    };
+    // Only a text that expands to something: an unset variable would read "**NULL**".
+    const std::string updateUrl = setup::ExpandText(setup::GetVariableText(setup::kVarUpdateUrl));
+    if (!updateUrl.empty()) values.push_back({"URLUpdateInfo", updateUrl});
+    return values;
+}
+
+}  // namespace jobs

@@ -1,0 +1,50 @@
+#include "journal/win32/uninstall_ops.h"
+
+#include <memory>
+
+#include "jobs/call_job.h"
+#include "jobs/copy_job.h"
+#include "jobs/job_list.h"
+#include "journal/uninstall_ops_text.h"
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "support/error_codes.h"
+#include "support/path_text.h"
+#include "support/win32/files.h"
+
+namespace journal {
+namespace {
+
+constexpr const char* kSetupProgram = "nivelmark-setup.exe";
+constexpr const char* kUninstallProgram = "%k33";
+
+constexpr int kCopyPriority = 98;
+constexpr int kOpsPriority = 0;
+// Always copied; the uninstall program removes itself with the program
+// directory, so it is not recorded.
+constexpr std::uint32_t kCopyFlags = 0;
+
+}  // namespace
+
+bool MakeUninstallOps() {
+    const std::string text = UninstallOpsText();
+    if (!text.empty()) setup::LogPlain(nullptr, "Uninstall-Ops:\n%s\n\n", text);
+    if (jobs::IsDryRun()) return true;
+    const std::string path =
+        support::path::Join(setup::ExpandVariable(setup::kVarDstEnterAppPath), kUninstallOpsFileName);
+    if (!support::files::WriteWholeFile(path, text)) {
+        setup::LogError("", "%s: %d, %s\n", path, support::LastErrorCode(), support::LastErrorText());
+    }
+    return true;
+}
+
+void AddUninstallOpsJobs(const std::string& description) {
+    if (!support::files::Exists(kSetupProgram)) return;
+    jobs::AddJob("", kCopyPriority,
+                 std::make_unique<jobs::T_CopyJob>(description, kSetupProgram, kUninstallProgram, kCopyFlags, "", 1));
+    // Not skipped in a dry run: the function writes its own dry-run lines.
+    jobs::AddJob("", kOpsPriority,
+                 jobs::MakeCallJob("@make uninstall-ops", "make uninstall-ops", MakeUninstallOps, false));
+}
+
+}  // namespace journal

@@ -1,0 +1,138 @@
+#include "jobs/uninstall_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "setup/variables.h"
+
+namespace jobs {
+
+// Lets failures print values as words.
+void PrintTo(const UninstallValue& value, std::ostream* out) {
+    *out << '{' << value.name << ", ";
+    if (const auto* text = std::get_if<std::string>(&value.data)) {
+        *out << ::testing::PrintToString(*text);
+    } else {
+        *out << "number 0x" << std::hex << std::get<std::uint32_t>(value.data) << std::dec;
+    }
+    *out << '}';
+}
+
+namespace {
+
+struct VersionCase {
+    const char* text;
+    VersionNumbers numbers;
+    std::uint32_t packed;
+};
+
+TEST(UninstallEntry, VersionNumbersAreReadAsFourDecimalsAndPackedOnePerByte) {
+    const VersionCase cases[] = {
+        {"5.2", {5, 2, 0, 0}, 0x05020000},
+        {"4.0.1.7", {4, 0, 1, 7}, 0x04000107},
+        {"", {0, 0, 0, 0}, 0},
+        {"7", {7, 0, 0, 0}, 0x07000000},
+        {"5.2 beta", {5, 2, 0, 0}, 0x05020000},
+        {"5.x.3", {5, 0, 0, 0}, 0x05000000},   // reading stops at the first mismatch
+        {" 6. 3", {6, 3, 0, 0}, 0x06030000},   // each number may follow blanks
+        {"6 .3", {6, 0, 0, 0}, 0x06000000},    // the dot may not
+        {"1.2.3.4.5", {1, 2, 3, 4}, 0x01020304},
+        {"10.255.256.1", {10, 255, 256, 1}, 0x0AFF0001},  // a number above 255 keeps its low byte only
+        {"-1.+2", {-1, 2, 0, 0}, 0xFF020000},
+        {"99999999999.1", {2147483647, 1, 0, 0}, 0xFF010000},
+        {"v5.2", {0, 0, 0, 0}, 0},
+    };
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseVersionNumbers(c.text), c.numbers);
+        EXPECT_EQ(PackVersion(ParseVersionNumbers(c.text)), c.packed);
+    }
+}
+
+TEST(UninstallEntry, GuidIsUpperCaseWithoutBracesFromItsMemoryLayout) {
+    const GuidBytes guid = {0x78, 0x56, 0x34, 0x12, 0xBC, 0x9A, 0xF0, 0xDE,
+                            0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+    EXPECT_EQ(FormatGuid(guid), "12345678-9ABC-DEF0-0123-456789ABCDEF");
+    EXPECT_EQ(FormatGuid(GuidBytes{}), "00000000-0000-0000-0000-000000000000");
+}
+
+class UninstallEntryValuesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setup::CreateVariableTable();
+        setup::SetVariableText(setup::kVarProductName, "Nivelmark");
+        setup::SetVariableText(setup::kVarPathVersion, "5.2");
+        setup::SetVariableText(setup::kVarMakerName, "Quorin");
+        setup::SetVariableText(setup::kVarViewProductName, "Nivelmark Titler");
+        setup::SetVariableText(setup::kVarRegProductName, "%k83-%k1-%k4");
+        setup::SetVariableText(setup::kVarSysProductName, "%k83 %k63 %k4");
+        setup::SetVariableText(setup::kVarDstAppPath, "C:\\Program Files\\Quorin");
+        setup::SetVariableText(setup::kVarDstEnterAppPath, "%k9\\Nivelmark");
+        setup::SetVariableText(setup::kVarUninstallName, "nivelmark-setup.exe");
+        setup::SetVariableText(setup::kVarUninstallPath, "%k19\\%k32");
+        setup::SetVariableText(setup::kVarUninstallOption, "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"");
+        setup::SetVariableText(setup::kVarSupportMail, "support@quorin.example");
+        setup::SetVariableText(setup::kVarHomepage, "https://quorin.example/");
+        setup::SetVariableText(setup::kVarProductVersion, "5.2");
+        facts_.productCode = {0x78, 0x56, 0x34, 0x12, 0xBC, 0x9A, 0xF0, 0xDE,
+                              0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+        facts_.timeSeconds = 5'000'000'000;  // beyond 32 bits
+        facts_.localDate.tm_year = 2026 - 1900;
+        facts_.localDate.tm_mon = 1;  // February
+        facts_.localDate.tm_mday = 7;
+    }
+    void TearDown() override { setup::ReleaseVariableTable(); }
+
+    UninstallEntryFacts facts_;
+};
+
+std::vector<UninstallValue> ExpectedValues() {
+    const std::string uninstaller = "C:\\Program Files\\Quorin\\Nivelmark\\nivelmark-setup.exe";
+    return {
+        {"DisplayName", std::string("Quorin Nivelmark Titler 5.2")},
+        {"UninstallString", "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"5.2\" MAINNAME \"Nivelmark\""},
+        {"UninstallPath", uninstaller},
+        {"DisplayIcon", uninstaller},
+        {"InstallLocation", std::string("C:\\Program Files\\Quorin")},
+        {"Publisher", std::string("Quorin GmbH")},
+        {"Contact", std::string("support@quorin.example")},
+        {"HelpLink", std::string("https://quorin.example/")},
+        {"DisplayVersion", std::string("5.2")},
+        {"VersionMajor", std::uint32_t{5}},
+        {"VersionMinor", std::uint32_t{2}},
+        {"Version", std::uint32_t{0x05020000}},
+        {"ProductCode", std::string("12345678-9ABC-DEF0-0123-456789ABCDEF")},
+        {"ProductID", std::string("5000000000")},
+        {"InstallDate", std::string("20260207")},
+    };
+}
+
+TEST_F(UninstallEntryValuesTest, KeyAndEveryValueInOrder) {
+    EXPECT_EQ(UninstallEntryKey(), "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorin-Nivelmark-5.2");
+    EXPECT_EQ(UninstallEntryValues(facts_), ExpectedValues());
+}
+
+TEST_F(UninstallEntryValuesTest, UpdatePageOnlyWhenItExpandsToAText) {
+    struct Case {
+        const char* name;
+        const char* updateUrl;  // null: the variable is not set
+        const char* written;    // null: no "URLUpdateInfo"
+    } const cases[] = {
+        {"unset", nullptr, nullptr},
+        {"empty", "", nullptr},
+        {"a reference to nothing", "%k250", nullptr},
+        {"an address", "%k44update", "https://quorin.example/update"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();  // a fresh table for each case
+        if (c.updateUrl) setup::SetVariableText(setup::kVarUpdateUrl, c.updateUrl);
+        std::vector<UninstallValue> expected = ExpectedValues();
+        if (c.written) expected.push_back({"URLUpdateInfo", std::string(c.written)});
+        EXPECT_EQ(UninstallEntryValues(facts_), expected);
+    }
+}
+
+}  // namespace
+}  // namespace jobs

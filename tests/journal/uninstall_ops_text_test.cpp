@@ -1,0 +1,78 @@
+#include "journal/uninstall_ops_text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "setup/args_file.h"
+#include "setup/arguments.h"
+#include "setup/variables.h"
+
+namespace journal {
+namespace {
+
+class UninstallOpsTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { setup::CreateVariableTable(); }
+    void TearDown() override { setup::ReleaseVariableTable(); }
+};
+
+struct HeaderCase {
+    const char* name;
+    const char* productVersion;  // null: not set
+    const char* pathVersion;
+    const char* productName;
+    const char* mainName;
+    const char* expected;
+};
+
+TEST_F(UninstallOpsTextTest, OneLinePerVariableThatExpandsToAText) {
+    const HeaderCase cases[] = {
+        {"nothing set", nullptr, nullptr, nullptr, nullptr, "ADMIN\n"},
+        {"all empty", "", "", "", "", "ADMIN\n"},
+        {"all set", "5.2.1", "5.2", "Nivelmark Titler", "Nivelmark",
+         "ADMIN\nPRODUCTVERSION = \"5.2.1\"\nPATHVERSION = \"5.2\"\nPRODUCTNAME = \"Nivelmark Titler\"\n"
+         "MAINNAME = \"Nivelmark\"\n"},
+        {"main name only", nullptr, "", nullptr, "Nivelmark", "ADMIN\nMAINNAME = \"Nivelmark\"\n"},
+        {"references expanded", "%k4.1", "5.2", "%k1 \"Pro\"", "Nivel\\mark",
+         "ADMIN\nPRODUCTVERSION = \"5.2.1\"\nPATHVERSION = \"5.2\"\nPRODUCTNAME = \"Nivel\\\\mark \\\"Pro\\\"\"\n"
+         "MAINNAME = \"Nivel\\\\mark\"\n"},
+        {"a reference to nothing", "%k250", nullptr, nullptr, nullptr, "ADMIN\n"},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        setup::CreateVariableTable();
+        const std::pair<int, const char*> values[] = {{setup::kVarProductVersion, c.productVersion},
+                                                      {setup::kVarPathVersion, c.pathVersion},
+                                                      {setup::kVarViewProductName, c.productName},
+                                                      {setup::kVarProductName, c.mainName}};
+        for (const auto& [id, text] : values) {
+            if (text) setup::SetVariableText(id, text);
+        }
+        EXPECT_EQ(UninstallOpsText(), c.expected);
+    }
+}
+
+TEST_F(UninstallOpsTextTest, TheArgumentsFileReaderReadsEveryValueBackWhole) {
+    setup::SetVariableText(setup::kVarProductVersion, "5.2 \"beta\"");
+    setup::SetVariableText(setup::kVarPathVersion, "5.2");
+    setup::SetVariableText(setup::kVarViewProductName, "Nivelmark \"Titler\" Pro\\2");
+    setup::SetVariableText(setup::kVarProductName, "Nivel mark");
+    const std::string text = UninstallOpsText();
+    const setup::ArgsFileReader reader = [&text](const std::string& path, std::string& bytes) {
+        EXPECT_EQ(path, kUninstallOpsFileName);
+        bytes = text;
+        return true;
+    };
+    const std::unique_ptr<setup::ArgsParse> parse = setup::ReadArgsFile(
+        kUninstallOpsFileName, reader, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
+    ASSERT_NE(parse, nullptr) << text;
+    EXPECT_TRUE(parse->slot(setup::kArgAdmin).given);
+    EXPECT_EQ(parse->slot(setup::kArgProductVersion).text, "5.2 \"beta\"");
+    EXPECT_EQ(parse->slot(setup::kArgPathVersion).text, "5.2");
+    EXPECT_EQ(parse->slot(setup::kArgProductName).text, "Nivelmark \"Titler\" Pro\\2");
+    EXPECT_EQ(parse->slot(setup::kArgMainName).text, "Nivel mark");
+}
+
+}  // namespace
+}  // namespace journal
