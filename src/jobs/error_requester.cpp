@@ -41,19 +41,20 @@ const char* ErrorRequesterModeName(ErrorRequesterMode mode) {
 void SetHelpPageOpener(HelpPageOpener opener) { gHelpPageOpener = opener; }
 void SetSupportMailStarter(SupportMailStarter starter) { gSupportMailStarter = starter; }
 
+std::string ErrorDetailText(std::int32_t code) {
+    switch (code) {
+        case support::kErrAccessDenied: return Text(kTextAccessDenied);
+        case support::kErrWriteProtected: return Text(kTextWriteProtected);
+        case support::kErrInUse: return Text(kTextInUse);
+        default: return support::ErrorText(code);
+    }
+}
+
 bool CopyErrorRequester(ErrorRequesterMode mode, JobErrors& errors, const std::string& path) {
     ++errors.count;
     const std::int32_t code = support::LastErrorCode();
-    std::string detail;
-    switch (code) {
-        case support::kErrAccessDenied: detail = Text(kTextAccessDenied); break;
-        case support::kErrWriteProtected: detail = Text(kTextWriteProtected); break;
-        case support::kErrInUse:
-            detail = Text(kTextInUse);
-            errors.offerFilesInUseHelp = true;
-            break;
-        default: detail = support::ErrorText(code);
-    }
+    const std::string detail = ErrorDetailText(code);
+    if (code == support::kErrInUse) errors.offerFilesInUseHelp = true;
     const bool known = code == support::kErrAccessDenied || code == support::kErrWriteProtected ||
                        code == support::kErrInUse;
     if (known && mode == ErrorRequesterMode::Question) mode = ErrorRequesterMode::Notice;

@@ -2,6 +2,7 @@
 // report at the end of a copy with errors.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace jobs {
@@ -18,6 +19,11 @@ struct JobErrors {
     int count = 0;
     bool offerFilesInUseHelp = false;
 };
+
+// What the requesters say about a failed file operation with this error
+// code: access denied, write protection and files in use have texts of
+// their own; other codes the error's description.
+std::string ErrorDetailText(std::int32_t code);
 
 // Asks about the failed operation on `path`, whose cause is the support
 // library's last error. True means: skip the object and go on.

@@ -1,0 +1,34 @@
+#include "jobs/win32/configure_file.h"
+
+#include "jobs/call_job.h"
+#include "jobs/job_list.h"
+#include "journal/journal.h"
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "support/error_codes.h"
+#include "support/path_text.h"
+#include "support/win32/files.h"
+
+namespace jobs {
+namespace {
+
+constexpr const char* kJobName = "Make_ConfigureFile";
+constexpr const char* kDescription = "%k171";
+constexpr int kPriority = 99;
+constexpr const char* kFolder = "%k90\\Quorin\\%k89";
+
+}  // namespace
+
+bool MakeConfigureFile() {
+    const std::string folder = setup::ExpandText(kFolder);
+    if (!support::files::Exists(folder) && support::files::MakeDirectoryWithParents(folder))
+        journal::AddUninstall(journal::kKindCopy, folder);
+    const std::string marker = support::path::Join(folder, ".configure");
+    if (!support::files::WriteWholeFile(marker, "@"))
+        setup::LogError("", "Cannot Create file %#s\n %s\n ", marker, support::LastErrorText());
+    return true;
+}
+
+void AddConfigureFileJob() { AddJob(kJobName, kPriority, MakeCallJob(kDescription, kJobName, MakeConfigureFile)); }
+
+}  // namespace jobs

@@ -1,0 +1,69 @@
+#include "jobs/copy_job.h"
+
+#include "jobs/win32/copy_run.h"
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "support/error_codes.h"
+#include "support/win32/files.h"
+
+namespace jobs {
+
+T_CopyJob::T_CopyJob(std::string description, std::string source, std::string destination, CopyFlags flags,
+                     std::string pattern, int weight)
+    : description_(std::move(description)),
+      source_(std::move(source)),
+      destination_(std::move(destination)),
+      flags_(flags),
+      pattern_(std::move(pattern)),
+      weight_(weight) {}
+
+std::string T_CopyJob::Describe() const {
+    std::string text = setup::ExpandText(description_);
+    if (!destination_.empty()) text += "\n\t" + setup::ExpandText(destination_);
+    return text;
+}
+
+bool T_CopyJob::Execute(T_JobProgress& progress) {
+    if (source_.empty()) return destination_.empty() || MakeDirectory();
+    if (destination_.empty()) return true;
+
+    const std::string source = setup::ExpandText(source_);
+    const std::string destination = setup::ExpandText(destination_);
+    const std::string pattern = setup::ExpandText(pattern_);
+    setup::LogDateLine();
+    setup::LogPlain(nullptr,
+                    "\n++++++++++++ COPY ++++++++++++++++++\nSrc: %#s\nDst: %#s\nPat: %#s\nFlg: %#x\n"
+                    "......................................\n",
+                    source, destination, pattern, flags_);
+
+    win32::CopyRun run(flags_, progress);
+    bool result;
+    if ((flags_ & kCopyTree) == 0) {
+        result = run.CopyDecision(source, destination);
+        if (!result) CopyErrorRequester(ErrorRequesterMode::Notice, run.Errors(), destination);
+    } else {
+        // A root that the job makes goes into the journal before its files.
+        if (support::files::IsDirectory(source) && !support::files::Exists(destination)) run.JournalStep(destination);
+        result = run.CopyTree(source, destination, pattern);
+    }
+    setup::LogDateLine();
+    setup::LogPlain(nullptr, "\nCOPY --> Result: %s\n--------------------------------------\n\n",
+                    result ? "TRUE" : "FALSE");
+    ReportErrorCount(run.Errors());
+    return result;
+}
+
+// A job without a source makes its destination directory, in a dry run too.
+bool T_CopyJob::MakeDirectory() {
+    if ((flags_ & kCopyTree) == 0) return false;
+    const std::string directory = setup::ExpandText(destination_);
+    setup::LogDateLine();
+    if (!support::files::MakeDirectoryWithParents(directory)) {
+        setup::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
+        return false;
+    }
+    setup::LogPlain(nullptr, "\nMkDir %#s\n", directory);
+    return true;
+}
+
+}  // namespace jobs

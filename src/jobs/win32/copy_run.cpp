@@ -1,0 +1,136 @@
+#include "jobs/win32/copy_run.h"
+
+#include "jobs/record_flags.h"
+#include "jobs/win32/copy_file_state.h"
+#include "journal/journal.h"
+#include "journal/undo_record.h"
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "support/error_codes.h"
+#include "support/format.h"
+#include "support/path_text.h"
+
+namespace jobs::win32 {
+namespace {
+
+namespace files = support::files;
+
+// The protocol knows where a line starts from the last character of an
+// entry's format, so a text that ends a line is written with "\n" in the
+// format.
+void WriteEntry(setup::LogLevel level, std::string_view text) {
+    const char* tag = level == setup::LogLevel::None ? nullptr : "";
+    if (!text.empty() && text.back() == '\n') {
+        setup::LogAt(level, tag, false, "%s\n", text.substr(0, text.size() - 1));
+    } else if (!text.empty()) {
+        setup::LogAt(level, tag, false, "%s", text);
+    }
+}
+
+// The protocol opens and closes its file for every entry; the plain lines
+// that one decision writes together go in as one entry.
+void WriteLines(const std::vector<CopyProtocolLine>& lines, std::string_view tail = {}) {
+    std::string plain;
+    for (const CopyProtocolLine& line : lines) {
+        if (line.level == setup::LogLevel::None) {
+            plain += line.text;
+            continue;
+        }
+        WriteEntry(setup::LogLevel::None, plain);
+        plain.clear();
+        WriteEntry(line.level, line.text);
+    }
+    plain += tail;
+    WriteEntry(setup::LogLevel::None, plain);
+}
+
+bool CopyFile(const std::string& source, const std::string& destination) {
+    return files::Copy(source, destination, files::CopyMode::Overwrite);
+}
+
+bool IsWriteProtected(const std::string& path) {
+    std::uint32_t attributes = 0;
+    return files::GetAttributes(path, attributes) &&
+           (attributes & (files::kAttributeReadOnly | files::kAttributeHidden)) != 0;
+}
+
+}  // namespace
+
+CopyRun::CopyRun(CopyFlags& flags, T_JobProgress& progress)
+    : flags_(flags),
+      progress_(progress),
+      dryRun_(IsDryRun()),
+      undoRecording_(setup::GetVariableNumber(setup::kVarEnableUndo) == 1) {}
+
+bool CopyRun::CopyDecision(const std::string& source, const std::string& destination) {
+    return Decide(source, ReadCopyFileState(source, UsesVersionTags(flags_, source)), destination);
+}
+
+bool CopyRun::Decide(const std::string& source, const CopyFileState& sourceState, const std::string& destination) {
+    const bool withTags = UsesVersionTags(flags_, source);
+    const std::string_view name = support::path::FilePart(destination);
+    CopyDecisionInput input;
+    input.flags = flags_;
+    input.sourcePath = source;
+    input.destinationName = name;
+    input.source = sourceState;
+    input.destination = ReadCopyFileState(destination, withTags);
+    const CopyDecisionResult decision = DecideCopy(input);
+
+    if (FailsFile(decision.action)) {
+        WriteLines(decision.lines);
+        // The requester names the cause by the last error.
+        support::SetLastErrorCode(decision.action == CopyAction::FailMissingSource ? support::kErrNotFound
+                                                                                    : support::kErrUnknown);
+        return false;
+    }
+    if (!CopiesFile(decision.action)) {
+        WriteLines(decision.lines);
+        return true;
+    }
+    const bool overwrite = decision.action == CopyAction::Overwrite;
+    if (dryRun_) {
+        WriteLines(decision.lines);
+        setup::LogWarn("", overwrite ? "DRY Overwrite %s\n" : "DRY Copy %s\n", name);
+        JournalStep(destination);
+        return true;
+    }
+    WriteLines(decision.lines, support::Format(overwrite ? "Overwrite %s\n" : "Copy %s\n", name));
+    // A file kept for restoring is brought back by the uninstall, not deleted.
+    if ((flags_ & kCopyUndoRecord) != 0 && undoRecording_ && journal::MakeUndoRecord(source, destination)) {
+        flags_ &= ~(kCopyRecord | kCopyRecordOnce);
+    }
+    if (!CopyWithRetries(source, destination)) return false;
+    JournalStep(destination);
+    return true;
+}
+
+bool CopyRun::CopyWithRetries(const std::string& source, const std::string& destination) {
+    if (CopyFile(source, destination)) return true;
+    const std::string directory(support::path::PathPart(destination));
+    if (!files::MakeDirectoryWithParents(directory)) {
+        setup::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
+        return false;
+    }
+    setup::LogPlain(nullptr, "\nMkDir %#s\n", directory);
+    if (CopyFile(source, destination)) return true;
+    if (support::LastErrorCode() == support::kErrAccessDenied && IsWriteProtected(destination)) {
+        setup::LogPlain(nullptr, "is write protected\n");
+        if (files::ClearReadOnlyAndHidden(destination) && CopyFile(source, destination)) return true;
+    }
+    setup::LogError("", "Win32Err=%d\n", support::LastSystemError());
+    return false;
+}
+
+void CopyRun::JournalStep(const std::string& path) {
+    if (!RecordsInJournal(flags_)) return;
+    if (dryRun_) {
+        setup::LogPlain(nullptr, "DRY AddUninstall 'copy' <- %#s\n", path);
+    } else {
+        // A path that cannot be recorded is logged there; the copy stands.
+        journal::AddUninstall(journal::kKindCopy, path);
+    }
+    if ((flags_ & kCopyRecordOnce) != 0) flags_ &= ~(kCopyRecord | kCopyRecordOnce);
+}
+
+}  // namespace jobs::win32

@@ -1,0 +1,106 @@
+// The tree copy of a copy job: pass one sums the bytes to be handled, for
+// the progress bar; pass two copies file by file.
+#include "jobs/win32/copy_run.h"
+
+#include "jobs/win32/copy_file_state.h"
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "support/error_codes.h"
+#include "support/path_text.h"
+#include "support/wildcard.h"
+
+namespace jobs::win32 {
+namespace {
+
+namespace files = support::files;
+using support::path::Join;
+
+constexpr int kTextCalculateSize = 101;
+
+bool Matches(const std::string& pattern, const std::string& name) {
+    return pattern.empty() || support::matchWildcard(pattern, name);
+}
+
+// Directories such as ".svn" are not part of what a package installs.
+bool IsDotDirectory(const files::DirectoryEntry& entry) { return entry.IsDirectory() && entry.name[0] == '.'; }
+
+void SumTree(const std::string& directory, const std::vector<files::DirectoryEntry>& entries,
+             const std::string& pattern, std::uint64_t& bytes) {
+    for (const files::DirectoryEntry& entry : entries) {
+        if (IsDotDirectory(entry)) continue;
+        if (!entry.IsDirectory()) {
+            if (Matches(pattern, entry.name)) bytes += entry.size;
+            continue;
+        }
+        const std::string subdirectory = Join(directory, entry.name);
+        std::vector<files::DirectoryEntry> inner;
+        if (files::ListDirectory(subdirectory, inner)) SumTree(subdirectory, inner, pattern, bytes);
+    }
+}
+
+}  // namespace
+
+bool CopyRun::CopyTree(const std::string& source, const std::string& destination, const std::string& pattern) {
+    std::uint32_t attributes = 0;
+    if (!files::GetAttributes(source, attributes)) {
+        setup::LogError("", "attr: %#s: %d, %s\n", source, support::LastErrorCode(), support::LastErrorText());
+        CopyErrorRequester(ErrorRequesterMode::Notice, errors_, source);
+        return false;
+    }
+    // Even a dry run makes the root, so that later jobs find their place.
+    if ((attributes & files::kAttributeDirectory) != 0 && !files::MakeDirectoryWithParents(destination)) {
+        setup::LogError("", "mkdir %#s: %d, %s\n", destination, support::LastErrorCode(), support::LastErrorText());
+        CopyErrorRequester(ErrorRequesterMode::DirectoryNotice, errors_, destination);
+        return false;
+    }
+
+    progress_.SetText(setup::ExpandVariable(kTextCalculateSize));
+    std::vector<files::DirectoryEntry> entries;
+    if (!files::ListDirectory(source, entries)) {
+        setup::LogWarn("", "Cannot scan dir %#s: %d, %s\n", source, support::LastErrorCode(), support::LastErrorText());
+        return true;
+    }
+    TreeBytes bytes;
+    SumTree(source, entries, pattern, bytes.total);
+    if (progress_.IsAborted()) return false;
+
+    if (!files::ListDirectory(source, entries)) {
+        CopyErrorRequester(ErrorRequesterMode::Notice, errors_, source);
+        return false;
+    }
+    return CopyLevel(source, destination, entries, pattern, bytes);
+}
+
+bool CopyRun::CopyLevel(const std::string& sourceDirectory, const std::string& destinationDirectory,
+                        const std::vector<files::DirectoryEntry>& entries, const std::string& pattern,
+                        TreeBytes& bytes) {
+    for (const files::DirectoryEntry& entry : entries) {
+        if (IsDotDirectory(entry)) continue;
+        const std::string source = Join(sourceDirectory, entry.name);
+        const std::string destination = Join(destinationDirectory, entry.name);
+        if (entry.IsDirectory()) {
+            if (!CopySubdirectory(source, destination, pattern, bytes)) return false;
+            continue;
+        }
+        if (!Matches(pattern, entry.name)) continue;
+        if (progress_.IsAborted()) return false;
+        progress_.SetText(source);
+        const CopyFileState state = CopyFileStateOf(entry, source, UsesVersionTags(flags_, source));
+        // Yes skips the file; no, or a notice, stops the tree.
+        if (!Decide(source, state, destination) && !TreeCopyErrorRequester(errors_, destination)) return false;
+        bytes.done += entry.size;
+        if (bytes.total > 0) progress_.SetFraction(static_cast<double>(bytes.done) / static_cast<double>(bytes.total));
+    }
+    return true;
+}
+
+// False stops the tree; a subdirectory that the user chose to skip is true.
+bool CopyRun::CopySubdirectory(const std::string& source, const std::string& destination, const std::string& pattern,
+                               TreeBytes& bytes) {
+    if (!dryRun_ && !files::MakeDirectoryWithParents(destination)) return TreeCopyErrorRequester(errors_, destination);
+    std::vector<files::DirectoryEntry> entries;
+    if (!files::ListDirectory(source, entries)) return TreeCopyErrorRequester(errors_, source);
+    return CopyLevel(source, destination, entries, pattern, bytes);
+}
+
+}  // namespace jobs::win32

@@ -1,0 +1,79 @@
+#include "jobs/win32/register_server.h"
+
+#include "jobs/win32/com_scope.h"
+#include "jobs/win32/shell_run.h"
+#include "jobs/win32/system_paths.h"
+#include "setup/protocol.h"
+#include "support/path_text.h"
+#include "support/win32/handles.h"
+#include "support/win32/wide.h"
+
+namespace jobs::win32 {
+namespace {
+
+constexpr int kLastShellFailure = 32;
+
+// By its full path in the system directory: a "regsvr32.exe" beside the
+// setup or in the current directory must never run in its place.
+std::string Regsvr32Path() { return support::path::Join(SystemDirectory(), "regsvr32.exe"); }
+
+bool StartRegsvr32(const std::string& library, ComResult& result) {
+    const std::string parameters = "/s \"" + library + "\"";
+    const int started = ShellOpen(Regsvr32Path(), parameters, "", SW_HIDE);
+    if (started <= kLastShellFailure) {
+        setup::LogError("", "regsvr32.exe %s failed %d\n", parameters, started);
+        result = kComFailed;
+        return false;
+    }
+    setup::LogPlain(nullptr, "regsvr32.exe %s  Ok\n", parameters);
+    return true;
+}
+
+bool CallUnregister(HMODULE module, const std::string& library, ComResult& result) {
+    using UnregisterFunction = HRESULT(STDAPICALLTYPE*)();
+    const auto unregister = reinterpret_cast<UnregisterFunction>(
+        reinterpret_cast<void*>(::GetProcAddress(module, "DllUnregisterServer")));
+    if (!unregister) {
+        setup::LogError("", "Library %#s without unregister-function\n", library);
+        result = kComNotImplemented;
+        return false;
+    }
+    setup::LogPlain(nullptr, "UnregisterServer for %#s ...", library);
+    const auto answer = static_cast<ComResult>(unregister());
+    if (answer != kComOk) {
+        setup::LogError("", "Error=%#x\n", answer);
+        result = answer;
+        return false;
+    }
+    setup::LogPlain(nullptr, "Ok\n");
+    return true;
+}
+
+}  // namespace
+
+const char* ServerRegistrationName(ServerRegistration action) {
+    switch (action) {
+        case ServerRegistration::Register: return "register service";
+        case ServerRegistration::Unregister: return "un-register service";
+    }
+    return "unknown";
+}
+
+bool RegisterServer(const std::string& library, ServerRegistration action, ComResult& result) {
+    result = kComOk;
+    const ComApartment apartment;
+    // By full path, with the library's own folder searched first for the
+    // libraries it needs.
+    const std::string path = AbsolutePath(library);
+    const support::win32::ModuleHandle module(
+        ::LoadLibraryExW(support::win32::Wide(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    if (!module) {
+        setup::LogError("", "Cannot open library %#s for %s\n", library, ServerRegistrationName(action));
+        result = kComCannotLoad;
+        return false;
+    }
+    if (action == ServerRegistration::Register) return StartRegsvr32(path, result);
+    return CallUnregister(module.Get(), library, result);
+}
+
+}  // namespace jobs::win32

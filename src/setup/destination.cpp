@@ -1,0 +1,127 @@
+#include "setup/destination.h"
+
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "support/path_text.h"
+
+namespace setup {
+namespace {
+
+constexpr int kTextFreeBytes = 122;
+constexpr int kTextSelected = 123;
+constexpr int kTextTooSmall = 124;
+constexpr int kTextNotRecognised = 125;
+constexpr int kTextNotInternal = 126;
+constexpr int kTextChooseHardDrive = 127;
+constexpr int kTextNotDirectory = 128;
+constexpr int kTextNoDriveLetter = 129;
+constexpr int kMaxParentTries = 4;
+
+std::string Text(int id) { return ExpandVariable(id); }
+
+// "X:\" when the path starts with a drive root, else empty.
+std::string DriveRootOf(const std::string& path) {
+    if (path.size() < 3) return {};
+    const char letter = path[0];
+    const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+    if (!isLetter || path[1] != ':' || (path[2] != '\\' && path[2] != '/')) return {};
+    return path.substr(0, 3);
+}
+
+struct DriveInfo {
+    bool found = false;
+    std::uint64_t freeBytes = 0;
+};
+
+DriveInfo LookUpDrive(const std::string& root, DestinationMachine& machine) {
+    DriveInfo info;
+    const std::optional<std::uint32_t> kind = machine.driveKind(root);
+    if (!kind || (*kind & kAcceptedDriveKinds) == 0) return info;
+    const std::optional<std::uint64_t> free = machine.freeBytes(root);
+    if (!free) return info;
+    info.found = true;
+    info.freeBytes = *free;
+    return info;
+}
+
+std::uint64_t RequiredBytes() {
+    return static_cast<std::uint32_t>(GetVariableNumber(kVarDstAppSize));
+}
+
+}  // namespace
+
+std::string DefaultParentDirectory(DestinationMachine& machine) {
+    if (VariableHasText(kVarDstAppPath) && !GetVariableText(kVarDstAppPath).empty())
+        return GetVariableText(kVarDstAppPath);
+    return support::path::Join(machine.programFilesDirectory(), ExpandVariable(kVarMakerName));
+}
+
+void EnterDestinationPage(DestinationPage& page, DestinationMachine& machine) {
+    LogInfo(nullptr, "Choose dst-app-path\n require size %D bytes\n", GetVariableNumber(kVarDstAppSize));
+    page.pathField = DefaultParentDirectory(machine);
+    ValidateDestination(page, page.pathField, machine);
+}
+
+void ValidateDestination(DestinationPage& page, const std::string& path, DestinationMachine& machine) {
+    page.ok = true;
+    page.messageLine.clear();
+    const std::string root = DriveRootOf(path);
+    if (root.empty()) {
+        LogError("", "getdrivepart %#s fail\n", path);
+        page.messageLine = Text(kTextNoDriveLetter);
+        page.ok = false;
+        return;
+    }
+    LogInfo(nullptr, "Selected Install Path: %#s\n", path);
+
+    const DriveInfo drive = LookUpDrive(root, machine);
+    if (drive.found) {
+        page.infoLine1 = FormatVariables(GetVariableText(kTextSelected), root);
+        page.infoLine2 = FormatVariables(GetVariableText(kTextFreeBytes), drive.freeBytes);
+        if (drive.freeBytes <= RequiredBytes()) {
+            LogWarn("", "Not enough space on Drive %#s [%LD bytes]\n", root, drive.freeBytes);
+            page.messageLine = Text(kTextTooSmall);
+            page.ok = false;
+        }
+    } else {
+        LogWarn("", "Cannot find Drive %#s\n", root);
+        page.infoLine1 = Text(kTextNotRecognised);
+        page.infoLine2 = Text(kTextNotInternal);
+        page.messageLine = Text(kTextChooseHardDrive);
+        page.ok = false;
+    }
+    if (!page.ok) return;
+
+    // A path that does not exist yet will be created; an existing one must
+    // be a directory.
+    std::string candidate = path;
+    for (int tries = 0; tries < kMaxParentTries && !machine.exists(candidate); ++tries) {
+        LogPlain(nullptr, "%#s not exists - try parent\n", candidate);
+        support::path::CutLastComponent(candidate);
+    }
+    if (machine.exists(candidate) && !machine.isDirectory(candidate)) {
+        LogWarn("", "%#s is not a directory\n", candidate);
+        page.messageLine = Text(kTextNotDirectory);
+        page.ok = false;
+    }
+}
+
+void SetDestination(const std::string& parentDirectory) {
+    if (!IsVariableGiven(kVarDstAppPath)) SetVariableText(kVarDstAppPath, parentDirectory);
+    if (!IsVariableGiven(kVarDstEnterAppPath))
+        SetVariableText(kVarDstEnterAppPath, support::path::Join(parentDirectory, ExpandVariable(kVarProductDirName)));
+}
+
+bool SilentDestination(DestinationMachine& machine) {
+    if (VariableHasText(kVarDstEnterAppPath) && !GetVariableText(kVarDstEnterAppPath).empty()) return true;
+    const std::string programFiles = machine.programFilesDirectory();
+    const std::string root = DriveRootOf(programFiles);
+    if (root.empty() || !machine.exists(programFiles)) return false;
+    const DriveInfo drive = LookUpDrive(root, machine);
+    // Equality is enough here, unlike on the page.
+    if (!drive.found || drive.freeBytes < RequiredBytes()) return false;
+    SetDestination(DefaultParentDirectory(machine));
+    return true;
+}
+
+}  // namespace setup
