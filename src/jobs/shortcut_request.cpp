@@ -23,7 +23,8 @@ std::string ShortcutLink(std::string_view linkName, std::string_view linkFolder)
 }
 
 bool IsAddressTarget(std::string_view target) {
-    return StartsWithNoCase(target, "http:") || StartsWithNoCase(target, "ftp:");
+    return StartsWithNoCase(target, "http:") || StartsWithNoCase(target, "https:") ||
+           StartsWithNoCase(target, "ftp:");
 }
 
 bool IsBrowserTarget(std::string_view target) {

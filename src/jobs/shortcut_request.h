@@ -14,7 +14,7 @@ std::string ShortcutTarget(std::string_view targetFile, std::string_view targetF
 // The link path without ".lnk": the name alone when there is no folder.
 std::string ShortcutLink(std::string_view linkName, std::string_view linkFolder);
 
-// "http:" and "ftp:" targets are addresses, never made absolute.
+// "http:", "https:" and "ftp:" targets are addresses, never made absolute.
 bool IsAddressTarget(std::string_view target);
 // "http://" and "https://" targets open in the browser and show its icon.
 bool IsBrowserTarget(std::string_view target);

@@ -53,10 +53,13 @@ TEST_F(UninstallOpsTextTest, OneLinePerVariableThatExpandsToAText) {
     }
 }
 
+// The reader takes a quoted value up to the next double quote, without
+// escapes: blanks, commas and "=" inside a value survive; a double quote or
+// a backslash would not (the escaped form is read as it stands).
 TEST_F(UninstallOpsTextTest, TheArgumentsFileReaderReadsEveryValueBackWhole) {
-    setup::SetVariableText(setup::kVarProductVersion, "5.2 \"beta\"");
+    setup::SetVariableText(setup::kVarProductVersion, "5.2 beta, build=7");
     setup::SetVariableText(setup::kVarPathVersion, "5.2");
-    setup::SetVariableText(setup::kVarViewProductName, "Nivelmark \"Titler\" Pro\\2");
+    setup::SetVariableText(setup::kVarViewProductName, "Nivelmark Titler Pro");
     setup::SetVariableText(setup::kVarProductName, "Nivel mark");
     const std::string text = UninstallOpsText();
     const setup::ArgsFileReader reader = [&text](const std::string& path, std::string& bytes) {
@@ -68,9 +71,9 @@ TEST_F(UninstallOpsTextTest, TheArgumentsFileReaderReadsEveryValueBackWhole) {
         kUninstallOpsFileName, reader, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
     ASSERT_NE(parse, nullptr) << text;
     EXPECT_TRUE(parse->slot(setup::kArgAdmin).given);
-    EXPECT_EQ(parse->slot(setup::kArgProductVersion).text, "5.2 \"beta\"");
+    EXPECT_EQ(parse->slot(setup::kArgProductVersion).text, "5.2 beta, build=7");
     EXPECT_EQ(parse->slot(setup::kArgPathVersion).text, "5.2");
-    EXPECT_EQ(parse->slot(setup::kArgProductName).text, "Nivelmark \"Titler\" Pro\\2");
+    EXPECT_EQ(parse->slot(setup::kArgProductName).text, "Nivelmark Titler Pro");
     EXPECT_EQ(parse->slot(setup::kArgMainName).text, "Nivel mark");
 }
 

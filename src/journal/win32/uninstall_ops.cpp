@@ -22,7 +22,7 @@ constexpr int kCopyPriority = 98;
 constexpr int kOpsPriority = 0;
 // Always copied; the uninstall program removes itself with the program
 // directory, so it is not recorded.
-constexpr std::uint32_t kCopyFlags = 0;
+constexpr jobs::CopyFlags kCopyFlags = 0;
 
 }  // namespace
 

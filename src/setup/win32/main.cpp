@@ -1,5 +1,6 @@
 // The process entry: start-up, the product main procedure and the stop, in
 // this order. The exit code is 0 whatever happened in the run.
+#include "jobs/win32/shell_services.h"
 #include "setup/product_main.h"
 #include "setup/run.h"
 #include "setup/win32/protocol_environment.h"
@@ -31,6 +32,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     support::win32::SetInstance(instance);
     static wizard::win32::MessageBoxRequester requesters;
     wizard::SetRequesterBackend(&requesters);
+    jobs::InstallShellServices();
 
     static setup::win32::WindowsProtocolEnvironment environment;
     setup::RunFacts facts;

@@ -1,5 +1,7 @@
 #include "setup/product_main.h"
 
+#include "jobs/job_list.h"
+#include "jobs/win32/registry_jobs.h"
 #include "setup/arguments.h"
 #include "setup/defaults.h"
 #include "setup/options.h"
@@ -7,15 +9,48 @@
 #include "setup/run.h"
 #include "setup/variables.h"
 #include "setup/win32/machine.h"
+#include "setup/win32/modes.h"
 #include "setup/win32/special_folders.h"
+#include "support/win32/files.h"
 #include "wizard/language.h"
+#include "wizard/requesters.h"
 #include "wizard/win32/system_language.h"
 
 namespace setup {
+namespace {
+
+constexpr int kTextAdministrator = 107;
+
+// The uninstaller reads the "ops.txt" of the installation, which names the
+// product and version it removes. It then leaves the installation
+// directory again: a directory that is a process's current directory
+// cannot be removed.
+void ReadInstallationArguments(std::string_view commandLine, Machine& machine) {
+    const std::string directory = jobs::InstallationDirectory();
+    if (directory.empty() || !machine.exists(directory)) return;
+    if (machine.changeDirectory(directory)) {
+        LogPlain(nullptr, "chdir to %#s\n", directory);
+    } else {
+        LogError("", "Cannot chdir to %#s\n", directory);
+    }
+    ReadAllArguments(commandLine, machine);
+    std::string temp;
+    if (support::files::TempDirectory(temp) && !temp.empty()) machine.changeDirectory(temp);
+}
+
+void ChooseLanguage() {
+    const std::uint32_t systemLanguage = wizard::win32::SystemLanguageId();
+    const std::int32_t languageCode = wizard::LanguageCode(Options().languageCode, systemLanguage);
+    SetVariableDefault(kVarLanguageTag, languageCode == 49 ? "de" : "gb");
+    wizard::LoadLanguageTexts(languageCode, systemLanguage);
+}
+
+}  // namespace
 
 void ProductMain(std::string_view processCommandLine) {
     CreateVariableTable();
     ResetOptions();
+    jobs::ClearJobs();
     win32::WindowsMachine machine;
 
     SetBuiltInDefaults(win32::ReadSpecialFolders());
@@ -24,14 +59,25 @@ void ProductMain(std::string_view processCommandLine) {
     SetVariableNumber(kVarDoModify, 1);
 
     ReadAllArguments(processCommandLine, machine);
-
-    const std::uint32_t systemLanguage = wizard::win32::SystemLanguageId();
-    const std::int32_t languageCode = wizard::LanguageCode(Options().languageCode, systemLanguage);
-    SetVariableDefault(kVarLanguageTag, languageCode == 49 ? "de" : "gb");
-    wizard::LoadLanguageTexts(languageCode, systemLanguage);
+    if (GetVariableNumber(kVarInstallMode) == win32::kModeUninstall)
+        ReadInstallationArguments(processCommandLine, machine);
+    ChooseLanguage();
     ListVariables();
 
+    if (Options().administratorCheck && !win32::AdministratorTest()) {
+        wizard::AskOk(ExpandVariable(kTextAdministrator) + "\n\nPlease run this setup in\n +++ Administrator +++ login.");
+    }
+    win32::StopPinnacleStudioBackground();
+
+    const bool uninstallMode = GetVariableNumber(kVarInstallMode) == win32::kModeUninstall;
+    if (Options().relaunchFromEntry || (win32::RunsAsUninstaller() && !uninstallMode)) {
+        win32::RelaunchUninstaller();
+    } else {
+        win32::RunSetup();
+    }
+
     PrepareProtocolCopy();
+    jobs::ClearJobs();
     ReleaseVariableTable();
 }
 

@@ -1,0 +1,263 @@
+#include "setup/win32/modes.h"
+
+#include "jobs/job_list.h"
+#include "jobs/win32/external_setup_job.h"
+#include "jobs/win32/registry_jobs.h"
+#include "jobs/win32/shell_run.h"
+#include "journal/journal.h"
+#include "setup/destination.h"
+#include "setup/extra_pack.h"
+#include "setup/options.h"
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "setup/win32/destination_machine.h"
+#include "setup/win32/product_script.h"
+#include "support/error_codes.h"
+#include "support/path_text.h"
+#include "support/version_tag.h"
+#include "support/win32/files.h"
+#include "support/win32/registry.h"
+#include "support/win32/windows_api.h"
+#include "wizard/run_wizard.h"
+
+namespace setup::win32 {
+namespace {
+
+using support::registry::Root;
+
+constexpr const char* kTestItem = "quorin-tst-item-quorin";
+constexpr const char* kCurrentVersionKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+constexpr const char* kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
+// Start pages of the wizard.
+constexpr int kPageInstall = 1;
+constexpr int kPageUninstall = 2;
+constexpr int kPageUpdate = 3;
+constexpr int kPageUpdateWithoutInstallation = 17;
+constexpr int kPageExtraPackWithoutInstallation = 18;
+constexpr int kPageExtraPack = 19;
+
+// Tests one product version: installed, with an existing directory, and
+// with the candidate's value present or absent as asked.
+bool TestExtraPackVersion(const ExtraPackCandidate& candidate) {
+    if (!IsInstalled()) return false;
+    const std::string directory = jobs::InstallationDirectory();
+    const std::string name = ExpandVariable(kVarProductName);
+    if (directory.empty()) {
+        LogPlain(nullptr, "Path-String for %s not exist\n", name);
+        return false;
+    }
+    if (!support::files::Exists(directory)) {
+        LogPlain(nullptr, "Path for %s [%s] not exist\n", name, directory);
+        return false;
+    }
+    LogPlain(nullptr, "Find App %#s\n", ExpandText("%k1 %k4"));
+    if (!candidate.valueName.empty()) {
+        const bool present = support::registry::ValueExists(Root::Machine, journal::ProductKey(), candidate.valueName);
+        if (present != candidate.valueMustExist) {
+            LogPlain(nullptr, "Skip state EP %s [%d]\n", candidate.valueName, present ? 1 : 0);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TryCandidate(const ExtraPackCandidate& candidate) {
+    SetVariableText(kVarProductName, candidate.productName);
+    const std::vector<std::string> versions = CandidateVersions(candidate);
+    if (versions.empty()) return TestExtraPackVersion(candidate);
+    for (const std::string& version : versions) {
+        SetVariableText(kVarPathVersion, version);
+        if (TestExtraPackVersion(candidate)) return true;
+    }
+    return false;
+}
+
+// The uninstaller's name without extension; "uninstal" counts as "uninstall".
+std::string BaseName(std::string_view file) {
+    std::string name(support::path::RemoveExtension(support::path::FilePart(file)));
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return name == "uninstal" ? "uninstall" : name;
+}
+
+bool DirectoryRoundTrip(const std::string& directory) {
+    support::files::RemoveDirectoryTree(directory);
+    const bool created = support::files::MakeDirectoryWithParents(directory);
+    support::files::RemoveDirectoryTree(directory);
+    return created;
+}
+
+bool RegistryRoundTrip(const std::string& key) {
+    support::registry::DeleteKeyTree(Root::Machine, key);
+    const bool created = support::registry::CreateKey(Root::Machine, key);
+    support::registry::DeleteKeyTree(Root::Machine, key);
+    return created;
+}
+
+// True when the silent run did the whole job and no wizard is needed.
+bool RunSilently() {
+    LogInfo(nullptr, "Use silent mode\n");
+    WindowsDestinationMachine drives;
+    if (!SilentDestination(drives)) {
+        LogWarn("", "Cannot get destination-path for silent install. Fallback to standard-install mode.\n");
+        return false;
+    }
+    jobs::LogJobList();
+    if (jobs::ProcessJobsSilently()) return true;
+    LogError("", "Silent-Installation cancled. Fallback to standard-install mode.\n");
+    return false;
+}
+
+void AddRunConfigureJob() {
+    jobs::AddJob("", 0, jobs::MakeExternalSetupJob("@Run Configure", "%k19\\filename.exe", ""));
+}
+
+}  // namespace
+
+const char* InstallModeName(int mode) {
+    switch (mode) {
+        case kModeNone: return "none";
+        case kModeInstall: return "install";
+        case kModeUninstall: return "uninstall";
+        case kModeUpdate: return "update";
+        case kModeExtraPack: return "extra pack";
+    }
+    return "unknown";
+}
+
+bool IsInstalled() { return jobs::IsUninstallEntryPresent(); }
+
+int DetectMode() {
+    if (!IsInstalled()) return kModeInstall;
+    const std::string directory = jobs::InstallationDirectory();
+    if (directory.empty()) return kModeInstall;
+    if (!support::files::Exists(directory)) {
+        LogError("", "SoftwareInstallDir %#s defined, but not exists\n", directory);
+        return kModeInstall;
+    }
+    if (support::files::Exists(ExpandText("%k18\\%k26"))) {
+        const std::string installed = support::path::Join(directory, ExpandVariable(kVarKickstartExeName));
+        if (!support::files::Exists(installed)) {
+            LogError("", "SoftwareInstall+Exe %#s defined, but not exists\n", installed);
+            return kModeInstall;
+        }
+    }
+    return kModeUpdate;
+}
+
+bool DetectExtraPackTarget() {
+    LogPlain(nullptr, "Detect Installation-Destination:\n");
+    const std::string previousName = GetVariableText(kVarProductName);
+    const std::string previousVersion = GetVariableText(kVarPathVersion);
+    ExtraPackCandidate candidate;
+    candidate.productName = "Nivelmark";
+    candidate.lowest = support::ParseVersionText(ExpandVariable(kVarExtraPackMinVer));
+    candidate.highest = support::ParseVersionText(ExpandVariable(kVarExtraPackMaxVer));
+    candidate.tryRange = true;
+    if (TryCandidate(candidate)) return true;
+    candidate.valueName = ExpandVariable(kVarExtraPackName);
+    candidate.valueMustExist = true;
+    if (TryCandidate(candidate)) return true;
+    SetVariableText(kVarProductName, previousName);
+    SetVariableText(kVarPathVersion, previousVersion);
+    return false;
+}
+
+bool AdministratorTest() {
+    std::string programFiles;
+    if (!support::registry::ReadString(Root::Machine, kCurrentVersionKey, "ProgramFilesDir", programFiles) ||
+        programFiles.empty())
+        return false;
+    const bool files = DirectoryRoundTrip(support::path::Join(programFiles, kTestItem));
+    const bool uninstallKey = RegistryRoundTrip(std::string(kUninstallKey) + "\\" + kTestItem);
+    const bool controlKey = RegistryRoundTrip(std::string("System\\CurrentControlSet\\Control\\") + kTestItem);
+    return files && uninstallKey && controlKey;
+}
+
+bool RunsAsUninstaller() {
+    std::string own;
+    if (!support::files::OwnProgramPath(own)) return false;
+    return BaseName(own) == BaseName(ExpandVariable(kVarUninstallName));
+}
+
+void RelaunchUninstaller() {
+    const std::string directory = jobs::InstallationDirectory();
+    if (directory.empty()) {
+        LogError("", "Missing Registry_SoftwareInstallDir\n");
+        return;
+    }
+    const std::string name = ExpandVariable(kVarUninstallName);
+    const std::string source = support::path::Join(directory, name);
+    std::string temp;
+    if (!support::files::TempDirectory(temp) || temp.empty()) temp = "c:\\";
+    const std::string target = support::path::Join(temp, name);
+    support::files::MakeDirectoryWithParents(temp);
+    if (!support::files::Copy(source, target, support::files::CopyMode::Overwrite)) {
+        LogError("", "Copy %#s -> %#s:%s\n", source, target, support::LastErrorText());
+        return;
+    }
+    std::string parameters = FormatVariables("PATHVERSION \"%s\" MAINNAME \"%s\" ", ExpandVariable(kVarPathVersion),
+                                             ExpandVariable(kVarProductName));
+    parameters += "uninstall";
+    if (Options().silent) parameters += " silent";
+    if (GetVariableNumber(kVarDoModify) == 0) parameters += " dry";
+    jobs::win32::RunProgram(target, parameters, "", SW_SHOWNORMAL);
+}
+
+void RunSetup() {
+    int mode = GetVariableNumber(kVarInstallMode);
+    if (mode == kModeNone) {
+        mode = DetectMode();
+        SetVariableNumber(kVarInstallMode, mode);
+    }
+    bool installationFound = true;
+    if (mode == kModeExtraPack) {
+        installationFound = DetectExtraPackTarget();
+        ListVariables();
+    }
+    SetVariableFormatted(kVarDstAppSize, "%DMBytes", GetVariableNumber(kVarDstAppSize) / 1'048'576 + 1);
+
+    int startPage = kPageInstall;
+    switch (mode) {
+        case kModeInstall: PrepareInstall(); break;
+        case kModeUninstall:
+            PrepareUninstall();
+            startPage = kPageUninstall;
+            break;
+        case kModeUpdate:
+            if (DetectMode() == kModeUpdate) {
+                PrepareUpdate();
+                startPage = kPageUpdate;
+            } else {
+                startPage = kPageUpdateWithoutInstallation;
+            }
+            break;
+        case kModeExtraPack:
+            if (installationFound && DetectMode() == kModeUpdate) {
+                PrepareExtraPack();
+                startPage = kPageExtraPack;
+            } else {
+                startPage = kPageExtraPackWithoutInstallation;
+            }
+            break;
+    }
+    if (mode != kModeUninstall) {
+        AddCommonJobs();
+        AddRunConfigureJob();
+    }
+    if (Options().startPage > 0) startPage = Options().startPage;
+
+    // A silent run needs an installation to work on in update and
+    // extra-pack mode; without one it falls back to the wizard's notice.
+    const bool nothingToWorkOn = startPage == kPageUpdateWithoutInstallation ||
+                                 startPage == kPageExtraPackWithoutInstallation;
+    if (Options().silent) {
+        if (!nothingToWorkOn && RunSilently()) return;
+        // What the wizard's error page says, said before the wizard opens.
+        if (startPage == kPageUpdateWithoutInstallation) LogError("", "Missing installation for update\n");
+        if (startPage == kPageExtraPackWithoutInstallation) LogError("", "Missing installation for extra-pack\n");
+    }
+    wizard::RunWizard(startPage);
+}
+
+}  // namespace setup::win32

@@ -1,0 +1,241 @@
+#include "setup/win32/product_script.h"
+
+#include <memory>
+
+#include "jobs/call_job.h"
+#include "jobs/copy_flags.h"
+#include "jobs/copy_job.h"
+#include "jobs/job_list.h"
+#include "jobs/registry_value_job.h"
+#include "jobs/win32/codec_job.h"
+#include "jobs/win32/configure_file.h"
+#include "jobs/win32/registry_jobs.h"
+#include "jobs/win32/shell_run.h"
+#include "jobs/win32/shortcut.h"
+#include "jobs/win32/shortcut_jobs.h"
+#include "journal/journal.h"
+#include "journal/remove_job.h"
+#include "journal/undo_record.h"
+#include "journal/win32/replay.h"
+#include "journal/win32/uninstall_ops.h"
+#include "setup/defaults.h"
+#include "setup/options.h"
+#include "setup/protocol.h"
+#include "setup/variables.h"
+#include "support/version_tag.h"
+#include "support/win32/files.h"
+#include "support/win32/registry.h"
+#include "wizard/language.h"
+#include "wizard/win32/system_language.h"
+
+namespace setup::win32 {
+namespace {
+
+using jobs::AddJob;
+using support::registry::Root;
+
+constexpr const char* kProgramPattern = "*.exe;*.dll";
+constexpr const char* kManifestPattern = "*.manifest";
+constexpr const char* kReferenceImagePattern = "*.jpg;*.tif;*.tga;*.png";
+constexpr const char* kFeedbackAddress = "https://www.quorin.example/feedback/%k57/%k1-%d.html";
+constexpr const char* kMowDirectory = "current-mow";
+
+// Copy flags of the copy groups.
+constexpr jobs::CopyFlags kProgramTreeFlags = jobs::kCopyTree | jobs::kCopyVersion | jobs::kCopyTime;
+constexpr jobs::CopyFlags kReplaceFlags = kProgramTreeFlags | jobs::kCopyUpdateOnly;
+constexpr jobs::CopyFlags kManifestFlags = jobs::kCopyTree | jobs::kCopyTime;
+constexpr jobs::CopyFlags kMainProgramFlags = jobs::kCopyVersion;
+// Data trees are recorded as their root directory, and only when the setup
+// created it: a folder that was there before (with the user's own files)
+// is never taken away by the uninstall.
+constexpr jobs::CopyFlags kDataTreeFlags = kProgramTreeFlags | jobs::kCopyRecordOnce;
+
+bool Exists(const std::string& path) { return support::files::Exists(ExpandText(path)); }
+
+void AddCopy(std::string_view key, int priority, std::string description, std::string source,
+             std::string destination, jobs::CopyFlags flags, std::string pattern, int weight) {
+    AddJob(key, priority,
+           std::make_unique<jobs::T_CopyJob>(std::move(description), std::move(source), std::move(destination), flags,
+                                             std::move(pattern), weight));
+}
+
+void AddProgramFileJobs() {
+    if (Exists("%k18\\%k26")) {
+        AddCopy("", 100, "%k168", "%k18", "%k19", kProgramTreeFlags, kProgramPattern, 100);
+        AddCopy("", 100, "@Copy Manifest-Files", "%k18", "%k19", kManifestFlags, kManifestPattern, 5);
+        jobs::AddConfigureFileJob();
+    }
+    if (Exists("%k18")) AddCopy("", 100, "%k169", "%k18\\nivelmark.exe", "%k19\\nivelmark.exe", kMainProgramFlags, "", 1);
+}
+
+void AddApplicationDataJobs() {
+    // The raw text of variable 18 is the path, as the package gives it.
+    if (support::files::Exists(GetVariableText(kVarSrcAppPath)))
+        AddCopy(kApplicationDataPattern, 98, "%k172", "%k18", "%k19", kProgramTreeFlags, kApplicationDataPattern, 200);
+    // The same key: replacement files replace the full copy of the data.
+    if (support::files::Exists(kMowDirectory))
+        AddCopy(kApplicationDataPattern, 97, "@Replace exists app files", kMowDirectory, "%k19", kReplaceFlags,
+                kApplicationDataPattern, 20);
+}
+
+void AddDataCopyJobs(bool withUninstallOps) {
+    AddCopy("Copy Files", 98, "%k170", "%k51", "%k52", jobs::kCopyTree | jobs::kCopyTime, "%k53", 50);
+    if (withUninstallOps) journal::AddUninstallOpsJobs("%k174");
+    AddCopy("", 97, "%k173", "%k49", "%k48", kDataTreeFlags, "%k50", 50);
+    AddCopy("", 97, "%k172", "%k73", "%k75", kDataTreeFlags, "", 50);
+    AddCopy("", 97, "%k172", "%k74", "%k76", kDataTreeFlags, "", 50);
+    if (VariableHasText(kVarShortcutViewName1) && !GetVariableText(kVarShortcutViewName1).empty())
+        jobs::AddExtraShortcutJobs();
+}
+
+struct HelpFile {
+    int languageCode;
+    const char* file;
+    const char* shortcutName;
+};
+
+constexpr HelpFile kHelpFiles[] = {
+    {49, "de\\nivelmark-studio.chm", "Nivelmark + Studio"},
+    {44, "gb\\nivelmark-studio.chm", "Nivelmark + Studio"},
+    {33, "fr\\nivelmark-studio.chm", "Nivelmark + Studio"},
+};
+
+std::int32_t gLanguageCode = 0;
+
+bool MakeExtraHelpShortcuts() {
+    const std::string directory = ExpandText("%k19\\extrahelp");
+    if (gLanguageCode == 0 || directory.empty()) {
+        LogWarn("", "Skip shortcut for extra-help\n");
+        return true;
+    }
+    for (const HelpFile& help : kHelpFiles) {
+        if (help.languageCode != gLanguageCode) continue;
+        if (!support::files::Exists(directory + "\\" + help.file)) continue;
+        jobs::MakeShortcut(help.shortcutName, "%k80", help.file, directory);
+        jobs::MakeShortcut(help.shortcutName, "%k81\\%k24", help.file, directory);
+        break;
+    }
+    return true;
+}
+
+void AddExtraHelpJob() {
+    if (!Exists("%k18\\extrahelp")) return;
+    gLanguageCode = wizard::LanguageCode(Options().languageCode, wizard::win32::SystemLanguageId());
+    AddJob("", 0, jobs::MakeCallJob("@ExtraHelp", "Extra Help", MakeExtraHelpShortcuts, false));
+}
+
+// The file association of the project files. Its values are written by
+// value jobs, which record nothing; the two keys are recorded here, so that
+// the uninstall does not leave ".nvpj" pointing at a deleted program.
+constexpr const char* kProjectTypeKeys[] = {"SOFTWARE\\Classes\\.nvpj", "SOFTWARE\\Classes\\NVPJFile"};
+
+bool RecordProjectTypeKeys() {
+    for (const char* key : kProjectTypeKeys) {
+        if (jobs::IsDryRun()) {
+            LogPlain(nullptr, "DRY AddUninstall 'reg-dir-machine' <- %#s\n", key);
+        } else {
+            journal::AddUninstall(journal::kKindRegDirMachine, key);
+        }
+    }
+    return true;
+}
+
+void AddProjectTypeJobs() {
+    struct Value {
+        const char* jobKey;
+        const char* key;
+        const char* data;
+    } const values[] = {
+        {"@Nvpj-1", ".nvpj", "NVPJFile"},
+        {"@Nvpj-2", "NVPJFile", "Nivelmark Project"},
+        {"@Nvpj-3", "NVPJFile\\DefaultIcon", "%k19\\vx-guiexp.dll,176"},
+        {"@Nvpj-4", "NVPJFile\\Shell", "Open"},
+        {"@Nvpj-5", "NVPJFile\\Shell\\Open\\Command", "\"%k19\\nivelmark.exe\" FILE \"%%1\""},
+    };
+    for (const Value& v : values)
+        AddJob(v.jobKey, 0, std::make_unique<jobs::T_RegistryValueJob>("", Root::Classes, v.key, "", v.data));
+    AddJob("@Nvpj-Record", 0, jobs::MakeCallJob("", "@Record Nvpj keys", RecordProjectTypeKeys, false));
+}
+
+// Major * 10 + minor of the product version: "4.0" gives 40.
+int FeedbackPageNumber() {
+    const support::VersionTriple version = support::ParseVersionText(ExpandVariable(kVarProductVersion));
+    return static_cast<int>(version.major * 10 + version.minor);
+}
+
+bool AskCustomer() {
+    const std::string address = FormatVariables(kFeedbackAddress, FeedbackPageNumber());
+    if (jobs::IsDryRun()) {
+        LogPlain(nullptr, "DRY: open %#s\n", address);
+        return true;
+    }
+    jobs::win32::OpenHttp(address);  // writes its "OpenHttp:" line
+    return true;
+}
+
+void PrepareUpdateJobs(bool extraPack) {
+    const std::string directory = jobs::InstallationDirectory();
+    if (!directory.empty()) {
+        SetVariableText(kVarDstEnterAppPath, directory);
+        SetVariableGiven(kVarDstEnterAppPath);
+    }
+    const bool copyApplication = Options().copyApplication;
+    if (copyApplication) {
+        AddProgramFileJobs();
+        AddApplicationDataJobs();
+    }
+    if (copyApplication && !extraPack) journal::AddUninstallOpsJobs("%k174");
+    AddDataCopyJobs(false);
+    AddExtraHelpJob();
+}
+
+}  // namespace
+
+void PrepareInstall() {
+    AddProgramFileJobs();
+    AddApplicationDataJobs();
+    AddDataCopyJobs(true);
+    AddExtraHelpJob();
+    jobs::AddInstallRegistryJobs();
+    jobs::AddAppShortcutJobs(Options().startMenuShortcut, Options().desktopShortcut);
+}
+
+void PrepareUpdate() { PrepareUpdateJobs(false); }
+
+void PrepareExtraPack() {
+    PrepareUpdateJobs(true);
+    AddJob("", 0,
+           std::make_unique<jobs::T_RegistryValueJob>("@Set Registry Extra", Root::Machine, journal::ProductKey(),
+                                                      ExpandVariable(kVarExtraPackName), "1"));
+}
+
+void PrepareUninstall() {
+    const bool installed = jobs::IsUninstallEntryPresent();
+    const std::string directory = jobs::InstallationDirectory();
+    if (!installed && directory.empty()) return;
+    if (directory.empty()) {
+        // Lists the notice that the installation directory is unknown.
+        AddJob("", 100, jobs::MakeCallJob("%k180", "", nullptr));
+    } else {
+        SetVariableText(kVarDstEnterAppPath, directory);
+        SetVariableGiven(kVarDstEnterAppPath);
+        AddJob("", 100, jobs::MakeCallJob("Redo", "Redo", journal::RestoreUndoRecords));
+        if (auto removal = journal::MakeRemoveJob("%k179", "%k19", 10, false)) AddJob("", 99, std::move(removal));
+    }
+    journal::ReplayJournal();
+}
+
+void AddCommonJobs() {
+    const RunOptions& options = Options();
+    if (options.removeReferenceImages) {
+        for (const char* folder : {"%k61\\Quorin\\%k89\\tl", "%k90\\Quorin\\%k89\\tl"}) {
+            if (auto removal = journal::MakeRemoveJob("@Remove Ref-Images", folder, 10, false, kReferenceImagePattern))
+                AddJob("", 50, std::move(removal));
+        }
+    }
+    if (options.registerProjectType) AddProjectTypeJobs();
+    if (options.askCustomer) AddJob("", -1, jobs::MakeCallJob("Ask", "AskCustomer", AskCustomer, false));
+    jobs::AddCodecJobs("%k18\\quorin-codec.dll");
+}
+
+}  // namespace setup::win32

@@ -1,0 +1,220 @@
+#include "jobs/win32/registry_jobs.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <map>
+#include <regex>
+#include <string>
+#include <variant>
+
+#include "jobs/job_list.h"
+#include "journal/journal.h"
+#include "journal/win32/test_product.h"
+#include "setup/variables.h"
+#include "support/win32/registry.h"
+
+namespace jobs {
+namespace {
+
+using journal::testing::kTestEntryKey;
+using journal::testing::kTestProductKey;
+using support::registry::Root;
+using Value = std::variant<std::string, std::uint32_t>;
+using Values = std::map<std::string, Value>;
+
+// Every value of a machine key as the registry holds it.
+Values ReadValues(const std::string& key) {
+    Values values;
+    std::vector<support::registry::ValueEntry> entries;
+    support::registry::EnumerateValues(Root::Machine, key, entries);
+    for (const auto& entry : entries) {
+        if (entry.type == support::registry::ValueType::Number) {
+            std::uint32_t number = 0;
+            EXPECT_TRUE(support::registry::ReadNumber(Root::Machine, key, entry.name, number)) << entry.name;
+            values[entry.name] = number;
+        } else {
+            std::string text;
+            EXPECT_TRUE(support::registry::ReadString(Root::Machine, key, entry.name, text)) << entry.name;
+            values[entry.name] = text;
+        }
+    }
+    return values;
+}
+
+std::string Today() {
+    char date[16] = {};
+    const std::time_t now = std::time(nullptr);
+    std::strftime(date, sizeof date, "%Y%m%d", std::localtime(&now));
+    return date;
+}
+
+class RegistryJobsTest : public journal::testing::TestProductTest {
+protected:
+    void SetUp() override {
+        TestProductTest::SetUp();
+        setup::SetVariableText(setup::kVarMakerName, "Quorin");
+        setup::SetVariableText(setup::kVarViewProductName, "Nivelmark Test");
+        setup::SetVariableText(setup::kVarSysProductName, "%k83 %k63 %k4");
+        setup::SetVariableText(setup::kVarDstAppPath, "C:\\Program Files\\Quorin");
+        setup::SetVariableText(setup::kVarDstEnterAppPath, "%k9\\%k1");
+        setup::SetVariableText(setup::kVarUninstallName, "nivelmark-setup.exe");
+        setup::SetVariableText(setup::kVarUninstallPath, "%k19\\%k32");
+        setup::SetVariableText(setup::kVarUninstallOption, "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"");
+        setup::SetVariableText(setup::kVarSupportMail, "support@quorin.example");
+        setup::SetVariableText(setup::kVarHomepage, "https://quorin.example/");
+        setup::SetVariableText(setup::kVarProductVersion, "5.2");
+    }
+
+    // Writes the entry and checks the values that differ on each writing;
+    // returns every value with those replaced by their names.
+    Values WriteEntry() {
+        const std::string dayBefore = Today();
+        const std::int64_t before = std::time(nullptr);
+        EXPECT_TRUE(Registry_AddAppInstall());
+        const std::int64_t after = std::time(nullptr);
+        Values values = ReadValues(kTestEntryKey);
+        const std::string code = std::get<std::string>(values["ProductCode"]);
+        EXPECT_TRUE(std::regex_match(code, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
+            << code;
+        lastProductCode_ = code;
+        const std::int64_t id = std::stoll(std::get<std::string>(values["ProductID"]));
+        EXPECT_GE(id, before);
+        EXPECT_LE(id, after);
+        const std::string date = std::get<std::string>(values["InstallDate"]);
+        EXPECT_TRUE(date == dayBefore || date == Today()) << date;
+        for (const char* name : {"ProductCode", "ProductID", "InstallDate"}) values[name] = std::string(name);
+        return values;
+    }
+
+    std::string lastProductCode_;
+};
+
+Values ExpectedEntry() {
+    const std::string uninstaller = "C:\\Program Files\\Quorin\\NmTestJournal\\nivelmark-setup.exe";
+    return {
+        {"DisplayName", std::string("Quorin Nivelmark Test 9.9")},
+        {"UninstallString", "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"9.9\" MAINNAME \"NmTestJournal\""},
+        {"UninstallPath", uninstaller},
+        {"DisplayIcon", uninstaller},
+        {"InstallLocation", std::string("C:\\Program Files\\Quorin")},
+        {"Publisher", std::string("Quorin GmbH")},
+        {"Contact", std::string("support@quorin.example")},
+        {"HelpLink", std::string("https://quorin.example/")},
+        {"DisplayVersion", std::string("5.2")},
+        {"VersionMajor", std::uint32_t{5}},
+        {"VersionMinor", std::uint32_t{2}},
+        {"Version", std::uint32_t{0x05020000}},
+        {"ProductCode", std::string("ProductCode")},
+        {"ProductID", std::string("ProductID")},
+        {"InstallDate", std::string("InstallDate")},
+    };
+}
+
+TEST_F(RegistryJobsTest, UninstallEntryHoldsEveryValueOfTheTable) {
+    struct Case {
+        const char* name;
+        const char* updateUrl;  // null: not set
+    } const cases[] = {{"no update page", nullptr}, {"empty update page", ""}, {"an update page", "%k44sp"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal::testing::RemoveTestProductKeys();
+        if (c.updateUrl) setup::SetVariableText(setup::kVarUpdateUrl, c.updateUrl);
+        Values expected = ExpectedEntry();
+        if (c.updateUrl && *c.updateUrl) expected["URLUpdateInfo"] = std::string("https://quorin.example/sp");
+        EXPECT_FALSE(IsUninstallEntryPresent());
+        EXPECT_EQ(WriteEntry(), expected);
+        EXPECT_TRUE(IsUninstallEntryPresent());
+    }
+}
+
+TEST_F(RegistryJobsTest, EachInstallWritesANewProductCode) {
+    WriteEntry();
+    const std::string first = lastProductCode_;
+    WriteEntry();
+    EXPECT_NE(lastProductCode_, first);
+}
+
+TEST_F(RegistryJobsTest, MakeSoftwareItemRemembersTheProgramDirectory) {
+    EXPECT_EQ(InstallationDirectory(), "");
+    EXPECT_TRUE(Registry_MakeSoftwareItem());
+    EXPECT_EQ(ReadValues(kTestProductKey), (Values{{"path", std::string("C:\\Program Files\\Quorin\\NmTestJournal")}}));
+    EXPECT_EQ(InstallationDirectory(), "C:\\Program Files\\Quorin\\NmTestJournal");
+}
+
+TEST_F(RegistryJobsTest, RemovalJobsDeleteTheKeysAndSucceedWhenTheyAreMissing) {
+    ASSERT_TRUE(Registry_MakeSoftwareItem());
+    ASSERT_TRUE(Registry_AddAppInstall());
+    ASSERT_TRUE(journal::AddUninstall(journal::kKindCopy, "C:\\a"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "keys present" : "keys missing");
+        EXPECT_TRUE(Registry_RemSoftwareItem());
+        EXPECT_FALSE(support::registry::KeyExists(Root::Machine, kTestProductKey));
+        EXPECT_EQ(InstallationDirectory(), "");
+        EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), "");
+        EXPECT_TRUE(Registry_RemAppInstall());
+        EXPECT_FALSE(support::registry::KeyExists(Root::Machine, kTestEntryKey));
+        EXPECT_FALSE(IsUninstallEntryPresent());
+    }
+    // The journal of a later install starts empty, not from what this run knew.
+    ASSERT_TRUE(journal::AddUninstall(journal::kKindCopy, "C:\\b"));
+    ASSERT_TRUE(journal::AddUninstall(journal::kKindCopy, "C:\\a"));
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), "C:\\b;C:\\a");
+}
+
+TEST_F(RegistryJobsTest, RemovalWithAnEmptyNameLeavesTheListsAboveAlone) {
+    ASSERT_TRUE(Registry_MakeSoftwareItem());
+    ASSERT_TRUE(Registry_AddAppInstall());
+    struct Case {
+        const char* name;
+        int variable;
+    } const cases[] = {{"main name", setup::kVarProductName},
+                       {"path version", setup::kVarPathVersion},
+                       {"entry name", setup::kVarRegProductName}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = setup::GetVariableText(c.variable);
+        setup::SetVariableText(c.variable, "");
+        EXPECT_TRUE(Registry_RemSoftwareItem());
+        EXPECT_TRUE(Registry_RemAppInstall());
+        setup::SetVariableText(c.variable, text);
+        EXPECT_TRUE(support::registry::KeyExists(Root::Machine, kTestProductKey));
+        EXPECT_TRUE(support::registry::KeyExists(Root::Machine, kTestEntryKey));
+    }
+}
+
+TEST_F(RegistryJobsTest, NamedJobsRunInPriorityOrderAndOnlyNameThemselvesInADryRun) {
+    setup::SetVariableText(175, "Create registry entries for the application");
+    setup::SetVariableText(176, "Register in 'SETTINGS / SOFTWARE'");
+    setup::SetVariableText(186, "Delete application registry entries");
+    setup::SetVariableText(187, "Remove from 'SETTINGS / SOFTWARE'");
+    AddJob("", 3, MakeCallJob("before", "", nullptr));
+    AddUninstallRegistryJobs();
+    AddInstallRegistryJobs();
+    AddJob("", -1, MakeCallJob("after", "", nullptr));
+    EXPECT_EQ(BuildJobLists().full,
+              "1) before\n"
+              "2) Create registry entries for the application\n"
+              "3) Delete application registry entries\n"
+              "4) Register in 'SETTINGS / SOFTWARE'\n"
+              "5) Remove from 'SETTINGS / SOFTWARE'\n"
+              "6) after\n");
+
+    ASSERT_TRUE(support::registry::WriteString(Root::Machine, kTestProductKey, "path", "C:\\earlier"));
+    setup::SetVariableNumber(setup::kVarDoModify, 0);
+    StartProtocol();
+    EXPECT_TRUE(ProcessJobsSilently());
+    const std::string protocol = ProtocolText();
+    std::size_t at = 0;
+    for (const char* line : {"DRY: Registry_MakeSoftwareItem\n", "DRY: Registry_RemSoftwareItem\n",
+                             "DRY: Registry_AddAppInstall\n", "DRY: Registry_RemAppInstall\n"}) {
+        SCOPED_TRACE(line);
+        at = protocol.find(line, at);
+        ASSERT_NE(at, std::string::npos) << protocol;
+    }
+    EXPECT_EQ(ReadValues(kTestProductKey), (Values{{"path", std::string("C:\\earlier")}}));
+    EXPECT_FALSE(support::registry::KeyExists(Root::Machine, kTestEntryKey));
+}
+
+}  // namespace
+}  // namespace jobs
