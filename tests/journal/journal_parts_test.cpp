@@ -59,7 +59,9 @@ TEST(JournalParts, WholeItemsAreComparedAndAppendedWithinTheLimit) {
         SCOPED_TRACE(c.name);
         const KindIndex index(c.parts);
         EXPECT_EQ(index.Contains(c.item), c.recorded);
-        if (!c.recorded) EXPECT_EQ(index.PlanAppend(c.item), c.planned);
+        if (!c.recorded) {
+            EXPECT_EQ(index.PlanAppend(c.item), c.planned);
+        }
     }
 }
 

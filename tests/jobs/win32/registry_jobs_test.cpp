@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "jobs/call_job.h"
 #include "jobs/job_list.h"
 #include "journal/journal.h"
 #include "journal/win32/test_product.h"

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "jobs/copy_flags.h"
+#include "jobs/copy_job.h"
+#include "jobs/win32/copy_job_fixture.h"
+#include "journal/journal.h"
+#include "journal/undo_record.h"
+#include "support/path_text.h"
+
+namespace jobs {
+namespace {
+
+using testing::CopyJobTest;
+using testing::FileTime;
+using testing::ErrorRequestText;
+using testing::kOneHour;
+using testing::kSomeTime;
+using testing::Tagged;
+using testing::TimeText;
+
+// Records what a job shows; aborts once `abortAfterFiles` files were shown.
+class RecordingProgress final : public T_JobProgress {
+public:
+    explicit RecordingProgress(int abortAfterFiles = -1) : abortAfterFiles_(abortAfterFiles) {}
+    void SetFraction(double fraction) override { fractions.push_back(fraction); }
+    void SetStep(int, int) override {}
+    void BeginJob(int, int, int) override {}
+    bool IsAborted() override { return abortAfterFiles_ >= 0 && static_cast<int>(texts.size()) > abortAfterFiles_; }
+    void SetText(const std::string& text) override { texts.push_back(text); }
+
+    std::vector<std::string> texts;
+    std::vector<double> fractions;
+
+private:
+    int abortAfterFiles_;
+};
+
+class CopyTree : public CopyJobTest {
+protected:
+    // Every file below the scratch folder but the protocol: path, size, time.
+    std::map<std::string, std::pair<std::uint64_t, FileTime>> Snapshot(const std::string& relative = "") {
+        std::map<std::string, std::pair<std::uint64_t, FileTime>> files;
+        std::vector<support::files::DirectoryEntry> entries;
+        const std::string directory = relative.empty() ? folder_ : Path(relative);
+        EXPECT_TRUE(support::files::ListDirectory(directory, entries)) << directory;
+        for (const auto& entry : entries) {
+            const std::string child = relative.empty() ? entry.name : relative + "\\" + entry.name;
+            if (child == "protocol.txt") continue;
+            if (entry.IsDirectory()) {
+                files[child + "\\"] = {0, 0};
+                files.merge(Snapshot(child));
+            } else {
+                files[child] = {entry.size, entry.lastWriteTime};
+            }
+        }
+        return files;
+    }
+
+    // The middle of a run's protocol holds these blocks in the order of the
+    // directory listing, which the file system chooses.
+    static void ExpectBlocksInAnyOrder(std::string middle, const std::vector<std::string>& blocks) {
+        for (const std::string& block : blocks) {
+            const std::size_t at = middle.find(block);
+            ASSERT_NE(at, std::string::npos) << block << "\nnot in\n" << middle;
+            middle.erase(at, block.size());
+        }
+        EXPECT_EQ(middle, "");
+    }
+
+    static void ExpectRun(const RunResult& run, const std::string& header, bool result,
+                          const std::vector<std::string>& blocks) {
+        EXPECT_EQ(run.result, result);
+        const std::string footer = Footer(result);
+        ASSERT_EQ(run.protocol.rfind(header, 0), 0u) << run.protocol;
+        ASSERT_GE(run.protocol.size(), header.size() + footer.size());
+        EXPECT_EQ(run.protocol.substr(run.protocol.size() - footer.size()), footer);
+        ExpectBlocksInAnyOrder(run.protocol.substr(header.size(), run.protocol.size() - header.size() - footer.size()),
+                               blocks);
+    }
+};
+
+TEST_F(CopyTree, TimeModeCopiesOnceThenSkipsEverything) {
+    const std::pair<const char*, const char*> files[] = {
+        {"a.txt", "alpha"}, {"b.txt", "bravo!"}, {"sub\\c.txt", "charlie"}, {"sub\\deeper\\d.txt", "delta delta"}};
+    for (const auto& [name, bytes] : files) MakeFile(std::string("src\\") + name, bytes);
+    MakeFile("src\\.svn\\entries", "not installed");
+    const std::string source = Path("src");
+    const std::string destination = Path("dst");
+    const std::string header = Header(source, destination, "", "0x11");
+
+    std::vector<std::string> first, second;
+    for (const auto& [name, bytes] : files) {
+        const std::string file = std::string(support::path::FilePart(name));
+        const std::string size = std::to_string(std::string(bytes).size());
+        first.push_back("Source \"" + file + "\" [" + size + " Bytes, " + TimeText(kSomeTime) + "]\nCopy " + file + "\n");
+        second.push_back("Source \"" + file + "\" [" + size + " Bytes, " + TimeText(kSomeTime) + "]\nSkip " + file +
+                         " [" + size + " Bytes, " + TimeText(kSomeTime) + "] - is up to date\n");
+    }
+    T_CopyJob job("Copy Files", source, destination, kCopyTree | kCopyTime, "", 5);
+    ExpectRun(Run(job), header, true, first);
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Content(std::string("dst\\") + name), bytes);
+        EXPECT_EQ(WriteTime(std::string("dst\\") + name), kSomeTime);
+    }
+    EXPECT_FALSE(Exists("dst\\.svn")) << "directories beginning with \".\" are not walked";
+
+    T_CopyJob again("Copy Files", source, destination, kCopyTree | kCopyTime, "", 5);
+    ExpectRun(Run(again), header, true, second);
+}
+
+TEST_F(CopyTree, PatternAndProgress) {
+    MakeFile("src\\a.exe", std::string(1000, 'a'));
+    MakeFile("src\\b.dll", std::string(3000, 'b'));
+    MakeFile("src\\readme.txt", std::string(5000, 'r'));
+    MakeFile("src\\sub\\c.DLL", std::string(4000, 'c'));
+    RecordingProgress progress;
+    T_CopyJob job("", Path("src"), Path("dst"), kCopyTree, "*.exe;*.dll", 5);
+    EXPECT_TRUE(Run(job, progress).result);
+
+    EXPECT_EQ(Snapshot("dst"), (std::map<std::string, std::pair<std::uint64_t, FileTime>>{
+                                   {"dst\\a.exe", {1000, kSomeTime}},
+                                   {"dst\\b.dll", {3000, kSomeTime}},
+                                   {"dst\\sub\\", {0, 0}},
+                                   {"dst\\sub\\c.DLL", {4000, kSomeTime}},
+                               }));
+    ASSERT_FALSE(progress.texts.empty());
+    EXPECT_EQ(progress.texts[0], "Calculate total size ...");
+    const std::set<std::string> shown(progress.texts.begin() + 1, progress.texts.end());
+    EXPECT_EQ(shown, (std::set<std::string>{Path("src\\a.exe"), Path("src\\b.dll"), Path("src\\sub\\c.DLL")}));
+    EXPECT_TRUE(std::is_sorted(progress.fractions.begin(), progress.fractions.end()));
+    ASSERT_FALSE(progress.fractions.empty());
+    EXPECT_DOUBLE_EQ(progress.fractions.back(), 1.0);
+}
+
+TEST_F(CopyTree, AnAbortStopsBetweenFiles) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) MakeFile(std::string("src\\") + name, name);
+    RecordingProgress progress(1);
+    T_CopyJob job("", Path("src"), Path("dst"), kCopyTree, "", 5);
+    EXPECT_FALSE(Run(job, progress).result);
+    ASSERT_EQ(progress.texts.size(), 2u) << "the text of pass one and the first file";
+    const std::string first(support::path::FilePart(progress.texts[1]));
+    std::map<std::string, std::pair<std::uint64_t, FileTime>> expected{{"dst\\" + first, {5, kSomeTime}}};
+    EXPECT_EQ(Snapshot("dst"), expected);
+}
+
+struct AnswerCase {
+    std::vector<wizard::RequesterAnswer> answers;
+    bool result;
+    int reportedErrors;
+};
+
+TEST_F(CopyTree, AsksAboutTheFirstThreeFailuresOnly) {
+    using wizard::RequesterAnswer;
+    const AnswerCase cases[] = {
+        {{RequesterAnswer::Yes, RequesterAnswer::Yes, RequesterAnswer::Yes}, true, 3},
+        {{RequesterAnswer::Yes, RequesterAnswer::No}, false, 2},
+    };
+    // Files without a tag fail in version mode.
+    for (const char* name : {"a.dll", "b.dll", "c.dll", "d.dll"}) MakeFile(std::string("src\\") + name, "untagged");
+    int index = 0;
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.reportedErrors);
+        const std::string destination = Path("dst" + std::to_string(++index));
+        requester_.asked.clear();
+        for (RequesterAnswer answer : c.answers) requester_.answer(answer);
+        T_CopyJob job("", Path("src"), destination, kCopyTree | kCopyVersion, "", 5);
+        EXPECT_EQ(Run(job).result, c.result);
+
+        ASSERT_EQ(requester_.asked.size(), c.answers.size() + 1);
+        std::set<std::string> askedAbout;
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            const wizard::RequesterRequest& question = requester_.asked[i];
+            EXPECT_EQ(question.kind, wizard::RequesterKind::YesNo);
+            for (const char* name : {"a.dll", "b.dll", "c.dll", "d.dll"}) {
+                const std::string path = destination + "\\" + name;
+                if (question.body == ErrorRequestText(path, "unknown error", 201, "\n\nIgnore and continue?"))
+                    askedAbout.insert(path);
+            }
+        }
+        EXPECT_EQ(askedAbout.size(), c.answers.size()) << "one question per failed file";
+        const wizard::RequesterRequest& report = requester_.asked.back();
+        EXPECT_TRUE(report.withCancel);
+        EXPECT_EQ(report.body.rfind("Routine finished with " + std::to_string(c.reportedErrors) + " errors.\n", 0), 0u)
+            << report.body;
+    }
+}
+
+struct JournalCase {
+    const char* name;
+    CopyFlags flags;
+    bool rootExists;
+    std::vector<std::string> items;  // relative to the destination root; "" is the root
+    bool oneOfThem;                  // exactly one of the items, whichever the walk met first
+};
+
+TEST_F(CopyTree, RecordsInTheJournal) {
+    MakeFile("src\\a.dll", Tagged("a.dll 1.0"));
+    MakeFile("src\\sub\\b.dll", Tagged("b.dll 1.0"));
+    const JournalCase cases[] = {
+        {"record once records a new root alone", kCopyTree | kCopyVersion | kCopyTime | kCopyRecordOnce, false, {""},
+         false},
+        {"record records the root and every file", kCopyTree | kCopyRecord, false, {"", "a.dll", "sub\\b.dll"},
+         false},
+        {"record once into an existing root records one file", kCopyTree | kCopyRecordOnce, true, {"a.dll", "sub\\b.dll"},
+         true},
+    };
+    int index = 0;
+    for (const JournalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::registry::DeleteKeyTree(support::registry::Root::Machine, kProductKey);
+        const std::string root = Path("dst" + std::to_string(++index) + "\\root");
+        if (c.rootExists) ASSERT_TRUE(support::files::MakeDirectoryWithParents(root));
+        T_CopyJob job("", Path("src"), root, c.flags, "", 5);
+        EXPECT_TRUE(Run(job).result);
+        const std::string journal = journal::ReadJournal(journal::kKindCopy);
+        std::set<std::string> expected;
+        for (const std::string& item : c.items) expected.insert(item.empty() ? root : root + "\\" + item);
+        if (c.oneOfThem) {
+            EXPECT_EQ(expected.count(journal), 1u) << journal;
+            continue;
+        }
+        std::set<std::string> recorded;
+        for (std::size_t start = 0; start <= journal.size();) {
+            const std::size_t end = std::min(journal.find(';', start), journal.size());
+            recorded.insert(journal.substr(start, end - start));
+            start = end + 1;
+        }
+        EXPECT_EQ(recorded, expected) << journal;
+        EXPECT_EQ(journal.rfind(root + (c.items.size() > 1 ? ";" : ""), 0), 0u) << "the root comes first";
+    }
+}
+
+TEST_F(CopyTree, ADryRunChangesNothingButTheRoot) {
+    MakeFile("src\\a.dll", Tagged("a.dll 2.0"));
+    MakeFile("src\\sub\\b.dll", Tagged("b.dll 2.0"));
+    MakeFile("single\\x.dll", Tagged("x.dll 2.0"));
+    MakeFile("installed\\x.dll", Tagged("x.dll 1.0"));
+    const auto before = Snapshot();
+    SetDryRun();
+    const std::string root = Path("dst\\root");
+    const std::string aSize = std::to_string(Tagged("a.dll 2.0").size());
+    const std::string bSize = std::to_string(Tagged("b.dll 2.0").size());
+
+    T_CopyJob tree("", Path("src"), root, kCopyTree | kCopyVersion | kCopyRecord, "", 5);
+    ExpectRun(Run(tree), Header(Path("src"), root, "", "0x7"), true,
+              {"DRY AddUninstall 'copy' <- \"" + root + "\"\n",
+               "Source \"a.dll\" [" + aSize + " Bytes] V2.0.0 :: a.dll 2.0\nwarn<>: DRY Copy a.dll\n"
+               "DRY AddUninstall 'copy' <- \"" + root + "\\a.dll\"\n",
+               "Source \"b.dll\" [" + bSize + " Bytes] V2.0.0 :: b.dll 2.0\nwarn<>: DRY Copy b.dll\n"
+               "DRY AddUninstall 'copy' <- \"" + root + "\\sub\\b.dll\"\n"});
+    T_CopyJob single("", Path("single\\x.dll"), Path("installed\\x.dll"), kCopyVersion | kCopyRecord, "", 1);
+    ExpectRun(Run(single), Header(Path("single\\x.dll"), Path("installed\\x.dll"), "", "0x6"), true,
+              {"Source \"x.dll\" [" + std::to_string(Tagged("x.dll 2.0").size()) +
+               " Bytes] V2.0.0 :: x.dll 2.0\nDestination V1.0.0\nwarn<>: DRY Overwrite x.dll\n"
+               "DRY AddUninstall 'copy' <- \"" + Path("installed\\x.dll") + "\"\n"});
+
+    auto expected = before;
+    expected["dst\\"] = {0, 0};
+    expected["dst\\root\\"] = {0, 0};
+    auto after = Snapshot();
+    // Directory times are not compared: only their being there.
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), "");
+}
+
+struct UndoCase {
+    const char* name;
+    int enableUndo;
+    bool recordMade;
+};
+
+TEST_F(CopyTree, AnUndoRecordReplacesTheJournalRecord) {
+    const UndoCase cases[] = {
+        {"undo recording on", 1, true},
+        {"undo recording off", 0, false},
+    };
+    int index = 0;
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::registry::DeleteKeyTree(support::registry::Root::Machine, kProductKey);
+        const std::string app = "app" + std::to_string(++index);
+        MakeFile(app + "\\x.dll", Tagged("x.dll 1.0"));
+        MakeFile("new\\x.dll", Tagged("x.dll 1.1"), kSomeTime + kOneHour);
+        setup::SetVariableText(setup::kVarDstEnterAppPath, Path(app));
+        setup::SetVariableNumber(setup::kVarEnableUndo, c.enableUndo);
+        T_CopyJob job("", Path("new\\x.dll"), Path(app + "\\x.dll"), kCopyUndoRecord | kCopyVersion | kCopyRecord,
+                      "", 1);
+        EXPECT_TRUE(Run(job).result);
+        EXPECT_EQ(Content(app + "\\x.dll"), Tagged("x.dll 1.1"));
+        EXPECT_EQ(journal::ReadUndoRecord(Path(app + "\\x.dll")).has_value(), c.recordMade);
+        EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), c.recordMade ? "" : Path(app + "\\x.dll"));
+        EXPECT_EQ(job.Flags() & (kCopyRecord | kCopyRecordOnce), c.recordMade ? 0u : kCopyRecord);
+    }
+}
+
+}  // namespace
+}  // namespace jobs
