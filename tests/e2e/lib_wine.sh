@@ -40,3 +40,53 @@ expect_line() {
     pattern=$2
     grep -q -- "$pattern" "$file" || fail "no line matching '$pattern' in $file"
 }
+
+# The package of the sample product, copied into the prefix.
+# make_package VERSION [--mow] -> prints the package folder (Unix form)
+make_package() {
+    pkg="$NM_DRIVE_C/pkg-$1"
+    build_dir=$(dirname "$(dirname "$NM_EXE")")
+    [ -f "$build_dir/nivelmark-setup.exe" ] || build_dir=$(dirname "$NM_EXE")
+    sh "$NM_SOURCE/tools/make-sample-package.sh" "$build_dir" "$pkg" "$@" >/dev/null
+    cp "$NM_EXE" "$pkg/nivelmark-setup.exe"
+    echo "$pkg"
+}
+
+# A snapshot of what a run may change: the registry parts the setup writes
+# (both views) and the file tree of drive C, without the places that Wine
+# or the protocol change on every run.
+snapshot() {
+    out=$1
+    : > "$out"
+    for key in 'HKLM\Software' 'HKCU\Software'; do
+        for view in 32 64; do
+            wine reg export "$key" "$out.reg" /y /reg:$view >/dev/null 2>&1 || true
+            iconv -f utf-16 -t utf-8 "$out.reg" | tr -d '\r' \
+                | grep -v -e '^"InstallDate"' -e 'Wine\\\\\|\\Wine\]' -e 'Explorer\\\\\|\\Explorer' \
+                    -e 'MuiCache\|ShellNoRoam\|LastVisited\|RunMRU\|Wow6432Node\\Wine' \
+                | sed "s/^/$view:/" >> "$out"
+        done
+    done
+    rm -f "$out.reg"
+    (cd "$NM_DRIVE_C" && find . \( -path './users/*/Temp' -o -path './windows/temp' -o -path './pkg-*' \
+        -o -path './windows/Installer' -o -path './windows/logs' \) -prune -o -print | grep -v 'nivelmark-protocol.txt' \
+        | sed 's/^/file:/') >> "$out"
+    sort -o "$out" "$out"
+}
+
+# The uninstall entry's command, run as Windows runs it, with " silent".
+run_uninstall_entry() {
+    command=$(wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0' \
+        /v UninstallString /reg:32 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+    [ -n "$command" ] || fail "no UninstallString"
+    wine cmd /c "$command silent" >/dev/null 2>&1
+    wineserver -w
+}
+
+reg_value() {
+    wine reg query "$1" /v "$2" /reg:32 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+
+installed_protocol() {
+    find "$NM_DRIVE_C/users" -path '*Quorin/Nivelmark-4.0/nivelmark-protocol.txt' 2>/dev/null | head -1
+}
