@@ -20,8 +20,8 @@ class T_RegistryValueJob final : public T_Job {
 public:
     // The texts are kept as given and expanded when the job runs; an empty
     // value name is the key's default value.
-    T_RegistryValueJob(std::string description, support::registry::Root root, std::string key,
-                       std::string valueName, std::string data);
+    T_RegistryValueJob(std::string description, support::registry::Root root, std::string key, std::string valueName,
+                       std::string data);
 
     std::string Describe() const override;
     // Writes the value; a failure is not reported and does not stop the run.

@@ -72,8 +72,7 @@ std::vector<UninstallValue> UninstallEntryValues(const UninstallEntryFacts& fact
 
     std::vector<UninstallValue> values = {
         {"DisplayName", ExpandVariable(setup::kVarSysProductName)},
-        {"UninstallString",
-         support::Format("%#s %s", uninstaller, ExpandVariable(setup::kVarUninstallOption))},
+        {"UninstallString", support::Format("%#s %s", uninstaller, ExpandVariable(setup::kVarUninstallOption))},
         {"UninstallPath", uninstaller},
         {"DisplayIcon", uninstaller},
         {"InstallLocation", ExpandVariable(setup::kVarDstAppPath)},

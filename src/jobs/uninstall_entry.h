@@ -34,9 +34,9 @@ struct UninstallValue {
 
 // What the machine contributes to one writing of the entry.
 struct UninstallEntryFacts {
-    GuidBytes productCode{};    // new for every writing
+    GuidBytes productCode{};       // new for every writing
     std::int64_t timeSeconds = 0;  // the current time
-    std::tm localDate{};        // today, local time
+    std::tm localDate{};           // today, local time
 };
 
 // "SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\<variable 11>".

@@ -14,7 +14,6 @@ enum class RemoveKind {
     Files = 0,     // files and directories with all their contents
     Registry = 1,  // registry keys or values
 };
-const char* RemoveKindName(RemoveKind kind);
 
 // The registry selector of a registry removal.
 enum RemoveRegistrySelector : std::uint32_t {

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "support/kprintf.h"
 #include "support/path_text.h"
 
 namespace setup {
@@ -23,6 +24,7 @@ struct Protocol {
     bool continueLine = false;
     bool truncatePending = true;
     bool atLineStart = true;
+    bool mirrorToDebugChannel = true;  // until the start-up turns it off
     std::string copyDestination;
     std::string fileToDelete;
 };
@@ -138,18 +140,19 @@ const char* LevelPrefixName(LogLevel level) {
     return "";
 }
 
+// "error<tag>: " for a level entry with a tag, always at a line's start.
+std::string EntryPrefix(const Protocol& p, LogLevel level, const char* tag) {
+    if (level == LogLevel::None || !tag || p.continueLine) return {};
+    return support::Format(p.atLineStart ? "%s<%s>: " : "\n%s<%s>: ", LevelPrefixName(level), tag);
+}
+
 void WriteEntry(Protocol& p, LogLevel level, const char* tag, std::string_view format,
                 std::span<const support::FormatArg> args, bool keepOpen) {
     OpenStream(p);
+    const std::string prefix = EntryPrefix(p, level, tag);
     if (p.stream) {
         StreamSink sink(p.stream);
-        if (level != LogLevel::None && tag && !p.continueLine) {
-            if (!p.atLineStart) sink.put('\n');
-            sink.write(LevelPrefixName(level));
-            sink.put('<');
-            sink.write(tag);
-            sink.write(">: ");
-        }
+        sink.write(prefix);
         support::FormatTo(sink, format, args);
         if (keepOpen) {
             std::fflush(p.stream);
@@ -157,6 +160,7 @@ void WriteEntry(Protocol& p, LogLevel level, const char* tag, std::string_view f
             CloseStream(p);
         }
     }
+    if (p.mirrorToDebugChannel) support::kprintf("%s%s", prefix, support::FormatArgs(format, args));
     p.atLineStart = !p.continueLine && !format.empty() && format.back() == '\n';
     p.continueLine = false;
 }
@@ -186,6 +190,7 @@ void ProtocolStart(ProtocolEnvironment& environment, std::string path, ProtocolL
     p.continueLine = false;
     p.truncatePending = true;
     p.atLineStart = true;
+    p.mirrorToDebugChannel = false;
     p.copyDestination.clear();
     p.fileToDelete.clear();
 }
@@ -196,6 +201,12 @@ void ProtocolShutdown() {
     CloseStream(p);
     p.environment = nullptr;
     p.path.clear();
+}
+
+void SetProtocolMirrorToDebugChannel(bool on) {
+    Protocol& p = TheProtocol();
+    std::lock_guard guard(p.lock);
+    p.mirrorToDebugChannel = on;
 }
 
 const std::string& ProtocolPath() { return TheProtocol().path; }

@@ -45,6 +45,8 @@ struct ProtocolLimits {
 // settings of a run's start: open mode "a", UTF-8 with byte-order mark,
 // truncation pending. The environment must outlive the protocol.
 void ProtocolStart(ProtocolEnvironment& environment, std::string path, ProtocolLimits limits = {});
+// Copies every entry to the kprintf channel too while on; the start turns it off.
+void SetProtocolMirrorToDebugChannel(bool on);
 // Detaches the protocol from its environment (later writes are dropped).
 void ProtocolShutdown();
 const std::string& ProtocolPath();

@@ -1,6 +1,7 @@
 #include "setup/run.h"
 
 #include "setup/variables.h"
+#include "support/diagnostics.h"
 #include "support/path_text.h"
 
 namespace setup {
@@ -28,6 +29,8 @@ void RunStart(ProtocolEnvironment& environment, const RunFacts& facts) {
         if (environment.exists(inTemp)) path = inTemp;
     }
     ProtocolStart(environment, path);
+    // From here on the support layer's notices are protocol lines.
+    support::SetDiagnosticSink([](std::string_view text) { LogPlain(nullptr, "%s", text); });
 
     LogPlain(nullptr, "\f\n++++++++++++++++ Start installer 32bit [%x] ++++++++++++++++\n", gRunIdentifier);
     LogDateLine();
@@ -56,6 +59,7 @@ void RunStop() {
     LogPlain(nullptr, "\nStop installer ... ");
     LogDateLine();
     LogPlain(nullptr, "\n---------- exit [%x] ----------\n\n\n\n", gRunIdentifier);
+    support::SetDiagnosticSink(nullptr);
     CopyProtocolToDestination();
 }
 

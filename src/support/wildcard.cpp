@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "support/diagnostics.h"
+
 namespace support {
 namespace {
 
@@ -166,6 +168,10 @@ bool matchWildcard(std::string_view pattern, std::string_view name) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != ';' || (i > 0 && pattern[i - 1] == '\\')) continue;
         const std::size_t length = std::min(i - start, kWildcardMaxAlternative);
+        if (length < i - start) {
+            SupportDiagnostic("matchWildcard: alternative %#.40S... of %u characters cut to %u\n",
+                              pattern.substr(start, length), i - start, length);
+        }
         if (matchWildcardCore(pattern.substr(start, length), name, 0)) return true;
         start = i + 1;
     }

@@ -34,9 +34,9 @@ TEST(UninstallEntry, VersionNumbersAreReadAsFourDecimalsAndPackedOnePerByte) {
         {"", {0, 0, 0, 0}, 0},
         {"7", {7, 0, 0, 0}, 0x07000000},
         {"5.2 beta", {5, 2, 0, 0}, 0x05020000},
-        {"5.x.3", {5, 0, 0, 0}, 0x05000000},   // reading stops at the first mismatch
-        {" 6. 3", {6, 3, 0, 0}, 0x06030000},   // each number may follow blanks
-        {"6 .3", {6, 0, 0, 0}, 0x06000000},    // the dot may not
+        {"5.x.3", {5, 0, 0, 0}, 0x05000000},  // reading stops at the first mismatch
+        {" 6. 3", {6, 3, 0, 0}, 0x06030000},  // each number may follow blanks
+        {"6 .3", {6, 0, 0, 0}, 0x06000000},   // the dot may not
         {"1.2.3.4.5", {1, 2, 3, 4}, 0x01020304},
         {"10.255.256.1", {10, 255, 256, 1}, 0x0AFF0001},  // a number above 255 keeps its low byte only
         {"-1.+2", {-1, 2, 0, 0}, 0xFF020000},

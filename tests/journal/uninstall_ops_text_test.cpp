@@ -67,8 +67,8 @@ TEST_F(UninstallOpsTextTest, TheArgumentsFileReaderReadsEveryValueBackWhole) {
         bytes = text;
         return true;
     };
-    const std::unique_ptr<setup::ArgsParse> parse = setup::ReadArgsFile(
-        kUninstallOpsFileName, reader, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
+    const std::unique_ptr<setup::ArgsParse> parse =
+        setup::ReadArgsFile(kUninstallOpsFileName, reader, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
     ASSERT_NE(parse, nullptr) << text;
     EXPECT_TRUE(parse->slot(setup::kArgAdmin).given);
     EXPECT_EQ(parse->slot(setup::kArgProductVersion).text, "5.2 beta, build=7");

@@ -21,7 +21,8 @@ bool Matches(const std::string& pattern, const std::string& name) {
     return pattern.empty() || support::matchWildcard(pattern, name);
 }
 
-// Directories such as ".svn" are not part of what a package installs.
+// Directories such as ".svn" are not part of what a package installs; nor
+// are "." and "..", whatever the listing gives.
 bool IsDotDirectory(const files::DirectoryEntry& entry) { return entry.IsDirectory() && entry.name[0] == '.'; }
 
 void SumTree(const std::string& directory, const std::vector<files::DirectoryEntry>& entries,

@@ -2,7 +2,10 @@
 
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <span>
+#include <string>
+#include <variant>
 
 #include "jobs/call_job.h"
 #include "jobs/job_list.h"
@@ -64,7 +67,9 @@ constexpr NamedRegistryJob kUninstallJobs[] = {
 };
 
 void AddNamedJobs(std::span<const NamedRegistryJob> jobs) {
-    for (const NamedRegistryJob& job : jobs) AddJob("", job.priority, MakeCallJob(job.description, job.name, job.function));
+    for (const NamedRegistryJob& job : jobs) {
+        AddJob("", job.priority, MakeCallJob(job.description, job.name, job.function));
+    }
 }
 
 }  // namespace

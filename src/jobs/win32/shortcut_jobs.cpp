@@ -40,7 +40,7 @@ void AddAppShortcutJobs(bool startMenu, bool desktop) {
 }
 
 void AddExtraShortcutJobs() {
-    if (!setup::VariableHasText(setup::kVarShortcutViewName1)) return;
+    if (setup::GetVariableText(setup::kVarShortcutViewName1).empty()) return;
     const ShortcutPlaces places = ShortcutPlacesFromLetters(setup::GetVariableText(setup::kVarShortcutAttr1));
     if (places.startMenu) AddShortcutJob(kStartMenuExtraItem);
     if (places.desktop) AddShortcutJob(kDesktopExtraItem);

@@ -43,7 +43,9 @@ KindIndex& IndexOf(const std::string& key, std::string_view kind) {
         cache.journalKey = key;
     }
     auto found = cache.kinds.find(kind);
-    if (found == cache.kinds.end()) found = cache.kinds.emplace(std::string(kind), KindIndex(ReadParts(key, kind))).first;
+    if (found == cache.kinds.end()) {
+        found = cache.kinds.emplace(std::string(kind), KindIndex(ReadParts(key, kind))).first;
+    }
     return found->second;
 }
 

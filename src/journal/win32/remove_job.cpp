@@ -79,14 +79,6 @@ std::unique_ptr<T_RemoveJob> MakeIfItems(RemoveKind kind, std::uint32_t selector
 
 }  // namespace
 
-const char* RemoveKindName(RemoveKind kind) {
-    switch (kind) {
-        case RemoveKind::Files: return "files";
-        case RemoveKind::Registry: return "registry";
-    }
-    return "unknown";
-}
-
 T_RemoveJob::T_RemoveJob(RemoveKind kind, std::uint32_t selector, bool stopOnError, std::string description,
                          std::string items, std::string pattern, int weight)
     : kind_(kind),

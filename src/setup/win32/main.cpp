@@ -6,6 +6,7 @@
 #include "setup/win32/protocol_environment.h"
 #include "setup/win32/system_facts.h"
 #include "support/win32/instance.h"
+#include "support/win32/kprintf_platform.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
 #include "wizard/win32/message_box_requester.h"
@@ -30,6 +31,7 @@ void RestrictDllSearch() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RestrictDllSearch();
     support::win32::SetInstance(instance);
+    support::win32::InstallKprintfPlatform();
     static wizard::win32::MessageBoxRequester requesters;
     wizard::SetRequesterBackend(&requesters);
     jobs::InstallShellServices();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/diagnostics.h"
 #include "support/error_codes.h"
 #include "support/path_text.h"
 #include "support/win32/handles.h"
@@ -126,6 +127,7 @@ bool RemoveDirectoryTree(const std::string& path) {
             removed = RemoveFile(child);
         } else if ((entry.attributes & kAttributeReparsePoint) != 0) {
             removed = RemoveEmptyDirectory(child);
+            if (removed) SupportDiagnostic("RemoveDirectoryTree: %#s is a link; unlinked, not entered\n", child);
         } else {
             removed = RemoveDirectoryTree(child);
         }
@@ -213,7 +215,7 @@ DriveType DriveTypeOf(const std::string& root) {
 bool TempDirectory(std::string& path) {
     if (!ReadSystemText([](wchar_t* buffer, DWORD size) { return ::GetTempPathW(size, buffer); }, path)) return false;
     // The call ends the path in "\"; a drive root ("C:\") keeps it.
-    if (path.size() > 300 && path.back() == '\\') path.pop_back();
+    if (path.size() > 3 && path.back() == '\\') path.pop_back();
     return true;
 }
 
@@ -287,7 +289,7 @@ bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries
         return (error == ERROR_FILE_NOT_FOUND && IsExistingDirectory(Wide(path))) || Fail(error);
     }
     do {
-        
+        if (IsDotEntry(data.cFileName)) continue;
         entries.push_back({Narrow(data.cFileName), data.dwFileAttributes,
                            (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
                            FromFiletime(data.ftLastWriteTime)});

@@ -35,7 +35,7 @@ bool Fail(Failure failure, LSTATUS status) {
 
 HKEY RootKey(Root root) {
     switch (root) {
-        case Root::Classes: return HKEY_LOCAL_MACHINE;
+        case Root::Classes: return HKEY_CLASSES_ROOT;
         case Root::User: return HKEY_CURRENT_USER;
         case Root::Machine: return HKEY_LOCAL_MACHINE;
         case Root::Users: return HKEY_USERS;
@@ -236,7 +236,7 @@ bool ReadNumber(Root root, const std::string& key, const std::string& name, std:
 bool WriteString(Root root, const std::string& key, const std::string& name, const std::string& text) {
     ClearLastError();
     const std::wstring wide = Wide(text);
-    return Write(root, key, name, REG_SZ, wide.c_str(), wide.size() * sizeof(wchar_t));
+    return Write(root, key, name, REG_SZ, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
 }
 
 bool WriteNumber(Root root, const std::string& key, const std::string& name, std::uint32_t number) {

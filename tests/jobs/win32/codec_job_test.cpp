@@ -102,7 +102,7 @@ TEST_F(CodecJob, InstallationCopiesThenRegistersOnlyWhenTheDriverIsThere) {
     SetDryRun();
     const std::string protocol = ProtocolOf([] { EXPECT_TRUE(ProcessJobsSilently()); });
     for (const std::string& line :
-         {"DRY Copy \"" + installed + "\"", "DRY AddUninstall 'copy' <- \"" + installed + "\"\n",
+         {"Job 1): Install Quorin Codec\n\t" + installed + "\n", "DRY AddUninstall 'copy' <- \"" + installed + "\"\n",
           std::string("DRY: RegisterCodec quorin-codec.dll|Quorin Codec\nDRY AddUninstall 'reg-key-machine' <- \"") +
               kDrivers32Key + "\\vidc.qRIN\"\n"}) {
         EXPECT_NE(protocol.find(line), std::string::npos) << line << "\nin\n" << protocol;

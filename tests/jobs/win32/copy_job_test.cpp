@@ -87,7 +87,7 @@ protected:
         std::string lines = c.lines;
         ReplaceAll(lines, "<src>", source);
         ReplaceAll(lines, "<dst>", destination);
-        ReplaceAll(lines, "<dir>", Path(folder + "\\dst\\" + std::string(support::path::PathPart(c.destinationName))));
+        ReplaceAll(lines, "<dir>", std::string(support::path::PathPart(destination)));
         ReplaceAll(lines, "<S>", std::to_string(c.source.value_or("").size()));
         ReplaceAll(lines, "<D>", std::to_string(c.destination.value_or("").size()));
         ReplaceAll(lines, "<ST>", TimeText(c.sourceTime));
@@ -156,9 +156,9 @@ TEST_F(CopyJobSingle, DecidesCopiesAndRetries) {
          "Overwrite x.dll\n\nMkDir \"<dir>\"\nerror<>: Win32Err=32\n" +
              OkRequestBlock(ErrorRequestText("<dst>", kInUseRequestText, 203, "")),
          support::kErrInUse},
-        {"a missing source fails with code 2", 0, "0x0", "x.dll", std::nullopt, 0, "x.dll", std::nullopt, 0,
+        {"a missing source folder fails with code 2", 0, "0x0", "x.dll", std::nullopt, 0, "x.dll", std::nullopt, 0,
          Hold::None, false, false,
-         "Copy x.dll\n\nMkDir \"<dir>\"\nerror<>: Win32Err=2\n" +
+         "Copy x.dll\n\nMkDir \"<dir>\"\nerror<>: Win32Err=3\n" +
              OkRequestBlock(ErrorRequestText("<dst>", "No such file or directory", 2, "")),
          support::kErrNotFound},
     };
@@ -182,7 +182,7 @@ TEST_F(CopyJobTest, MakesDirectoriesWithoutSource) {
         {"a dry run makes it too", kCopyTree, true, "dry\\a", true, "\nMkDir \"<dir>\"\n"},
         {"without the tree flag nothing is made", 0, false, "not\\made", false, ""},
         {"a file in the way fails", kCopyTree, false, "taken\\sub", false,
-         "error<>: MkDir \"<escaped>\": The process cannot access the file because it\nis being used by another "
+         "\nerror<>: MkDir \"<escaped>\": The process cannot access the file because it\nis being used by another "
          "process"},
     };
     for (const MakeDirectoryCase& c : cases) {

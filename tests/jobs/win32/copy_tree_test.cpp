@@ -50,6 +50,7 @@ protected:
         const std::string directory = relative.empty() ? folder_ : Path(relative);
         EXPECT_TRUE(support::files::ListDirectory(directory, entries)) << directory;
         for (const auto& entry : entries) {
+            if (entry.name == "." || entry.name == "..") continue;
             const std::string child = relative.empty() ? entry.name : relative + "\\" + entry.name;
             if (child == "protocol.txt") continue;
             if (entry.IsDirectory()) {

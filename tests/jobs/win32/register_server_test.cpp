@@ -9,15 +9,24 @@
 #include "jobs/win32/unregister_server_job.h"
 #include "journal/journal.h"
 #include "support/path_text.h"
+#include "support/win32/wide.h"
 
 namespace jobs {
 namespace {
 
-using support::registry::Root;
+// What the sample component writes when it is registered, read and removed
+// without the registry layer of the setup.
+constexpr wchar_t kClassKey[] = L"CLSID\\{6E1A4C52-7D0B-4F0E-9C3A-51B2D0A9E001}";
+constexpr wchar_t kServerKey[] = L"CLSID\\{6E1A4C52-7D0B-4F0E-9C3A-51B2D0A9E001}\\InprocServer32";
 
-// What the sample component writes when it is registered.
-constexpr char kClassKey[] = "CLSID\\{6E1A4C52-7D0B-4F0E-9C3A-51B2D0A9E001}";
-constexpr char kServerKey[] = "CLSID\\{6E1A4C52-7D0B-4F0E-9C3A-51B2D0A9E001}\\InprocServer32";
+bool ClassKeyExists() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, kClassKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+void RemoveClassKey() { RegDeleteTreeW(HKEY_CLASSES_ROOT, kClassKey); }
 
 // The fixtures of the Windows build lie beside the test program.
 std::string SampleFile(const char* name) {
@@ -27,23 +36,25 @@ std::string SampleFile(const char* name) {
 }
 
 std::string ServerPath() {
-    std::string path;
-    support::registry::ReadString(Root::Classes, kServerKey, "", path);
-    return path;
+    wchar_t path[MAX_PATH] = L"";
+    DWORD size = sizeof path;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, kServerKey, nullptr, RRF_RT_REG_SZ, nullptr, path, &size) != ERROR_SUCCESS)
+        return {};
+    return support::win32::Narrow(path);
 }
 
 class RegisterServer : public testing::ShellTestProduct {
 protected:
     void SetUp() override {
         ShellTestProduct::SetUp();
-        support::registry::DeleteKeyTree(Root::Classes, kClassKey);  // left over by an aborted run
+        RemoveClassKey();  // left over by an aborted run
         setup::SetVariableText(setup::kVarDstEnterAppPath, folder_);
         library_ = Path("vx-guiexp.dll");
         ASSERT_TRUE(support::files::Copy(SampleFile("vx-guiexp.dll"), library_, support::files::CopyMode::Overwrite))
             << SampleFile("vx-guiexp.dll");
     }
     void TearDown() override {
-        support::registry::DeleteKeyTree(Root::Classes, kClassKey);
+        RemoveClassKey();
         ShellTestProduct::TearDown();
     }
 
@@ -65,7 +76,7 @@ TEST_F(RegisterServer, RegistersThroughRegsvr32AndUnregistersFromTheJournal) {
     EXPECT_EQ(removal->Weight(), 1);
     protocol = ProtocolOf([&] { EXPECT_TRUE(removal->Execute(progress)); });
     EXPECT_EQ(protocol, "UnregisterServer for \"" + library_ + "\" ...Ok\n");
-    EXPECT_FALSE(support::registry::KeyExists(Root::Classes, kClassKey));
+    EXPECT_FALSE(ClassKeyExists());
     EXPECT_TRUE(requester_.asked.empty());
 }
 
@@ -97,7 +108,7 @@ TEST_F(RegisterServer, DryRunWritesItsLinesAndRegistersNothing) {
     const std::string protocol = ProtocolOf([&] { EXPECT_TRUE(registration.Execute(progress)); });
     EXPECT_EQ(protocol, "DRY: RegisterService " + library_ + "\nDRY AddUninstall 'registerservice' <- \"" + library_ +
                             "\"\n");
-    EXPECT_FALSE(support::registry::KeyExists(Root::Classes, kClassKey));
+    EXPECT_FALSE(ClassKeyExists());
     EXPECT_EQ(journal::ReadJournal(journal::kKindRegisterService), "");
 }
 

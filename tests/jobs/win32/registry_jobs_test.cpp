@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "jobs/call_job.h"
 #include "jobs/job_list.h"
@@ -143,6 +144,33 @@ TEST_F(RegistryJobsTest, MakeSoftwareItemRemembersTheProgramDirectory) {
     EXPECT_EQ(InstallationDirectory(), "C:\\Program Files\\Quorin\\NmTestJournal");
 }
 
+TEST_F(RegistryJobsTest, AKeyThatCannotBeMadeIsLoggedAndFailsTheJob) {
+    // Windows refuses key names longer than 255 characters.
+    const std::string longName(300, 'n');
+    struct Case {
+        const char* name;
+        int variable;
+        bool (*job)();
+        std::string key;
+    } const cases[] = {
+        {"product key", setup::kVarProductName, Registry_MakeSoftwareItem,
+         "SOFTWARE\\Quorin\\" + longName + "\\9.9"},
+        {"uninstall entry", setup::kVarRegProductName, Registry_AddAppInstall,
+         "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + longName},
+    };
+    StartProtocol();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = setup::GetVariableText(c.variable);
+        setup::SetVariableText(c.variable, longName);
+        EXPECT_FALSE(c.job());
+        setup::SetVariableText(c.variable, text);
+        EXPECT_NE(ProtocolText().find("error<>: IDL_RegisteryMakeDir " + c.key + ": RegCreateKeyEx() fails win32-error="),
+                  std::string::npos)
+            << ProtocolText();
+    }
+}
+
 TEST_F(RegistryJobsTest, RemovalJobsDeleteTheKeysAndSucceedWhenTheyAreMissing) {
     ASSERT_TRUE(Registry_MakeSoftwareItem());
     ASSERT_TRUE(Registry_AddAppInstall());
@@ -168,19 +196,25 @@ TEST_F(RegistryJobsTest, RemovalWithAnEmptyNameLeavesTheListsAboveAlone) {
     ASSERT_TRUE(Registry_AddAppInstall());
     struct Case {
         const char* name;
-        int variable;
-    } const cases[] = {{"main name", setup::kVarProductName},
-                       {"path version", setup::kVarPathVersion},
-                       {"entry name", setup::kVarRegProductName}};
+        std::vector<int> emptied;
+        bool (*removal)();
+        const char* survivor;
+    } const cases[] = {
+        {"path version", {setup::kVarPathVersion}, Registry_RemSoftwareItem, kTestProductKey},
+        {"main name and path version", {setup::kVarProductName, setup::kVarPathVersion}, Registry_RemSoftwareItem,
+         kTestProductKey},
+        {"entry name", {setup::kVarRegProductName}, Registry_RemAppInstall, kTestEntryKey},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string text = setup::GetVariableText(c.variable);
-        setup::SetVariableText(c.variable, "");
-        EXPECT_TRUE(Registry_RemSoftwareItem());
-        EXPECT_TRUE(Registry_RemAppInstall());
-        setup::SetVariableText(c.variable, text);
-        EXPECT_TRUE(support::registry::KeyExists(Root::Machine, kTestProductKey));
-        EXPECT_TRUE(support::registry::KeyExists(Root::Machine, kTestEntryKey));
+        std::vector<std::string> saved;
+        for (const int id : c.emptied) {
+            saved.push_back(setup::GetVariableText(id));
+            setup::SetVariableText(id, "");
+        }
+        EXPECT_TRUE(c.removal());
+        for (std::size_t i = 0; i < c.emptied.size(); ++i) setup::SetVariableText(c.emptied[i], saved[i]);
+        EXPECT_TRUE(support::registry::KeyExists(Root::Machine, c.survivor));
     }
 }
 

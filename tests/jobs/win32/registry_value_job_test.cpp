@@ -46,10 +46,13 @@ TEST_F(RegistryValueJobTest, ExpandsItsTextsWhenItRunsAndWritesAStringOnlyInARea
     const ValueCase cases[] = {
         {"named value", "Software\\QuorinTest\\%k1\\NVPJFile", "Icon %k4", "%k19\\vx-guiexp.dll,176", key, "Icon 9.9",
          "C:\\Program Files\\Quorin\\Nivelmark\\vx-guiexp.dll,176",
-         "DRY: Set Registry: \"" + key + "\\Icon 9.9\"  <=  \"C:\\Program Files\\Quorin\\Nivelmark\\vx-guiexp.dll,176\"\n"},
+         "DRY: Set Registry: \"" + key +
+             "\\Icon 9.9\"  <=  \"C:\\Program Files\\Quorin\\Nivelmark\\vx-guiexp.dll,176\"\n"},
         {"default value and a percent sign", "Software\\QuorinTest\\%k1\\NVPJFile", "",
-         "\"%k19\\nivelmark.exe\" FILE \"%%1\"", key, "", "\"C:\\Program Files\\Quorin\\Nivelmark\\nivelmark.exe\" FILE \"%1\"",
-         "DRY: Set Registry: \"" + key + "\\\"  <=  \"\"C:\\Program Files\\Quorin\\Nivelmark\\nivelmark.exe\" FILE \"%1\"\"\n"},
+         "\"%k19\\nivelmark.exe\" FILE \"%%1\"", key, "",
+         "\"C:\\Program Files\\Quorin\\Nivelmark\\nivelmark.exe\" FILE \"%1\"",
+         "DRY: Set Registry: \"" + key +
+             "\\\"  <=  \"\"C:\\Program Files\\Quorin\\Nivelmark\\nivelmark.exe\" FILE \"%1\"\"\n"},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);

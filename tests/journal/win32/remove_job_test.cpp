@@ -155,6 +155,11 @@ TEST_F(RemoveJobTest, DirectoryWithoutWritePermissionStaysWhole) {
     std::uint32_t attributes = 0;
     ASSERT_TRUE(files::GetAttributes(plugins_, attributes));
     ASSERT_TRUE(files::SetAttributes(plugins_, attributes | files::kAttributeReadOnly));
+    std::uint32_t readBack = 0;
+    ASSERT_TRUE(files::GetAttributes(plugins_, readBack));
+    if ((readBack & files::kAttributeReadOnly) == 0) {
+        GTEST_SKIP() << "Wine ignores the read-only attribute of directories; Windows keeps it";
+    }
     jobs::T_SilentProgress progress;
     EXPECT_TRUE(MakeRemoveJob("%k181", plugins_, 1, true)->Execute(progress));
     EXPECT_TRUE(Exists(plugins_ + "\\a.dll"));

@@ -66,8 +66,8 @@ TEST_F(UninstallOpsTest, ARealRunWritesAHeaderThatTheArgumentsReaderReadsBack) {
               "PRODUCTNAME = \"Nivelmark Titler, Pro=1\"\nMAINNAME = \"NmTestJournal\"\n");
     EXPECT_NE(ProtocolText().find("Uninstall-Ops:\n" + text + "\n\n"), std::string::npos) << ProtocolText();
 
-    const std::unique_ptr<setup::ArgsParse> parse =
-        setup::ReadArgsFile(OpsPath(), files::ReadWholeFile, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
+    const std::unique_ptr<setup::ArgsParse> parse = setup::ReadArgsFile(
+        OpsPath(), files::ReadWholeFile, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
     ASSERT_NE(parse, nullptr);
     EXPECT_TRUE(parse->slot(setup::kArgAdmin).given);
     EXPECT_EQ(parse->slot(setup::kArgProductVersion).text, "5.2 beta");

@@ -367,7 +367,7 @@ TEST_F(Registry, MachineKeysGoToThe32BitView) {
     ASSERT_TRUE(WriteString(Root::Machine, key, "view", "32")) << LastError().text;
     const bool in64BitView = RawKeyExists(HKEY_LOCAL_MACHINE, key, KEY_WOW64_64KEY);
     const auto in32BitView = ReadRaw(HKEY_LOCAL_MACHINE, key, L"view", KEY_WOW64_32KEY);
-    EXPECT_TRUE(DeleteKeyTree(Root::Machine, "SOFTWARE\\QuorinTest")) << LastError().text;
+    EXPECT_EQ(RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\QuorinTest"), ERROR_SUCCESS);
 
     EXPECT_FALSE(in64BitView);
     ASSERT_TRUE(in32BitView.has_value());

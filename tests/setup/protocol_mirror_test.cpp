@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "setup/protocol.h"
+#include "setup/scratch_protocol_environment.h"
+#include "support/fake_kprintf_platform.h"
+
+namespace setup {
+namespace {
+
+using testing::ScratchProtocolEnvironment;
+
+constexpr char kProtocolName[] = "mirror-protocol.txt";
+
+class ProtocolMirror : public testing::ScratchFolderTest {
+protected:
+    void SetUp() override {
+        ScratchFolderTest::SetUp();
+        env_ = std::make_unique<ScratchProtocolEnvironment>(root_);
+        ProtocolStart(*env_, kProtocolName);
+    }
+    // The protocol file as written, without its byte-order mark and the
+    // carriage returns of the first opening's text mode.
+    std::string protocolText() {
+        ProtocolClose();
+        std::string text = ScratchProtocolEnvironment::Read(ProtocolPath());
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        std::erase(text, '\r');
+        return text;
+    }
+    void writeEntries() {
+        LogInfo(nullptr, "no prefix %d\n", 1);
+        LogDateLine();
+        LogError("", "after the date %#s\n", "x");
+        LogWarn("", "warned\n");
+    }
+
+    support::testing::InstalledFakeKprintf kprintf_;
+    std::unique_ptr<ScratchProtocolEnvironment> env_;
+};
+
+TEST_F(ProtocolMirror, IsOffAfterTheStart) {
+    writeEntries();
+    EXPECT_EQ(kprintf_.debugOutput(), "");
+    EXPECT_NE(protocolText(), "");
+}
+
+TEST_F(ProtocolMirror, CopiesEntriesAsTheFileHasThem) {
+    SetProtocolMirrorToDebugChannel(true);
+    writeEntries();
+    const std::string expected =
+        "no prefix 1\n"
+        "Sunday 13-Dec-2026 10:00\nerror<>: after the date \"x\"\n"
+        "warn<>: warned\n";
+    EXPECT_EQ(kprintf_.debugOutput(), expected);
+    EXPECT_EQ(protocolText(), expected);
+}
+
+TEST_F(ProtocolMirror, StopsWhenTurnedOff) {
+    SetProtocolMirrorToDebugChannel(true);
+    LogPlain(nullptr, "copied\n");
+    SetProtocolMirrorToDebugChannel(false);
+    LogPlain(nullptr, "not copied\n");
+    EXPECT_EQ(kprintf_.debugOutput(), "copied\n");
+}
+
+}  // namespace
+}  // namespace setup
