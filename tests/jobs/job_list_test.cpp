@@ -60,10 +60,7 @@ protected:
         for (int i = 0; i < JobCount(); ++i) out.push_back(JobAt(i)->Describe());
         return out;
     }
-    std::string protocol() {
-        setup::ProtocolClose();
-        return setup::testing::ScratchProtocolEnvironment::Read(env_->resolve("protocol.txt"));
-    }
+    std::string protocol() { return env_->protocolText("protocol.txt"); }
     std::unique_ptr<setup::testing::ScratchProtocolEnvironment> env_;
     std::vector<std::string> ran_;
 };

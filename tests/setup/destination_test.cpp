@@ -55,12 +55,7 @@ protected:
         ReleaseVariableTable();
         ScratchFolderTest::TearDown();
     }
-    std::string protocol() {
-        ProtocolClose();
-        std::string text = testing::ScratchProtocolEnvironment::Read(env_->resolve("protocol.txt"));
-        std::erase(text, '\r');
-        return text;
-    }
+    std::string protocol() { return env_->protocolText("protocol.txt"); }
     std::unique_ptr<testing::ScratchProtocolEnvironment> env_;
     FakeDrives drives_;
 };

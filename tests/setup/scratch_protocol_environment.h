@@ -68,6 +68,14 @@ public:
         std::ifstream in(Native(path), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // The protocol as a test compares it: closed first, without carriage
+    // returns (the first entry of a run is written in text mode).
+    std::string protocolText(const std::string& path) const {
+        ProtocolClose();
+        std::string text = Read(resolve(path));
+        std::erase(text, '\r');
+        return text;
+    }
 
 private:
     std::filesystem::path root_;

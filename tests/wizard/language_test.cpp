@@ -98,10 +98,8 @@ protected:
     // The protocol without its byte-order mark and carriage returns (its
     // first entry is written in text mode).
     std::string ProtocolText() const {
-        setup::ProtocolClose();
-        std::string text = setup::testing::ScratchProtocolEnvironment::Read(protocol_->resolve("protocol.txt"));
+        std::string text = protocol_->protocolText("protocol.txt");
         if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-        std::erase(text, '\r');
         return text;
     }
 

@@ -15,12 +15,7 @@ protected:
         env_ = std::make_unique<setup::testing::ScratchProtocolEnvironment>(root_);
         setup::ProtocolStart(*env_, "protocol.txt");
     }
-    std::string protocol() {
-        setup::ProtocolClose();
-        std::string text = setup::testing::ScratchProtocolEnvironment::Read(env_->resolve("protocol.txt"));
-        std::erase(text, '\r');
-        return text;
-    }
+    std::string protocol() { return env_->protocolText("protocol.txt"); }
     std::unique_ptr<setup::testing::ScratchProtocolEnvironment> env_;
     testing::ScriptedRequester answers_;
 };

@@ -5,21 +5,26 @@
 # prefix; a time covers the operation and `wineserver -w`, Wine's own
 # start-up included.
 #   tools/bench/install_bench.sh [--keep] [--payload small|large] [--build DIR]
-# --keep leaves prefixes, payloads, packages and installers in
-# build/installbench; the table and the protocols of our runs stay in
-# build/installbench/results either way.
+#                                [--setup-args "KEYWORD VALUE ..."]
+# --build takes the setup program and the sample programs from another
+# Windows build than build/win; --setup-args adds arguments to our install
+# (for instance to try an option). --keep leaves prefixes, payloads,
+# packages and installers in build/installbench; the table and the
+# protocols of our runs stay in build/installbench/results either way.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work="$root/build/installbench"
 build="$root/build/win"
 keep=0
 payloads="small large"
+setup_args=""
 while [ $# -gt 0 ]; do
     case $1 in
         --keep) keep=1 ;;
         --payload) payloads=$2; shift ;;
-        --build) build=$2; shift ;;
-        *) echo "usage: $0 [--keep] [--payload small|large] [--build DIR]" >&2; exit 2 ;;
+        --build) build=$(cd "$2" && pwd); shift ;;
+        --setup-args) setup_args=$2; shift ;;
+        *) echo "usage: $0 [--keep] [--payload small|large] [--build DIR] [--setup-args ARGS]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -163,10 +168,15 @@ save_protocols() {
     done
 }
 
+run_setup() {
+    (cd "$package" && wine nivelmark-setup.exe SILENT "$@")
+}
+
 bench_ours() {
     fresh_prefix "$1-ours"
     app="$drive_c/Program Files (x86)/Quorin/Nivelmark-4.0"
-    timed sh -c 'cd "$1" && wine nivelmark-setup.exe SILENT' sh "$package"
+    # shellcheck disable=SC2086 # the extra arguments are words
+    timed run_setup $setup_args
     save_protocols "$1-install"
     command=$(uninstall_command Quorin-Nivelmark-4.0)
     check=$(same_tree "$payload/benchdata" "$app/benchdata")

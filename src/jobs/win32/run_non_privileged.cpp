@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "jobs/win32/shell_run.h"
+#include "jobs/win32/system_paths.h"
 #include "setup/protocol.h"
 #include "support/path_text.h"
 #include "support/win32/handles.h"
@@ -78,7 +79,9 @@ bool StartWithToken(HANDLE token, const std::string& path, const std::string& di
 
 void RunNonPrivileged(const std::string& program, const std::string& directory, HWND window) {
     setup::LogPlain(nullptr, "Run Non-Priv: (%s) %s\n", "", program);
-    const std::string path = support::path::Join(directory, program);
+    // A full path: nothing is searched for, so no program of the same name
+    // elsewhere can start in its place.
+    const std::string path = AbsolutePath(support::path::Join(directory, program));
     KernelHandle token;
     if (MediumIntegrityToken(token) && StartWithToken(token.Get(), path, directory)) return;
     RunProgram(path, "", directory, SW_SHOWNORMAL, window);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "jobs/path_list.h"
 #include "journal/win32/uninstall_scratch.h"
 #include "setup/variables.h"
+#include "support/format.h"
 #include "support/win32/files.h"
 #include "support/win32/handles.h"
 #include "support/win32/registry.h"
@@ -20,7 +23,6 @@ namespace {
 namespace files = support::files;
 namespace registry = support::registry;
 using registry::Root;
-using testing::Escaped;
 using testing::kTestProductRoot;
 using testing::kTestRootValue;
 
@@ -272,10 +274,14 @@ TEST_F(RemoveJobTest, RegistryKeysAndValuesOfTheChosenRoot) {
         EXPECT_TRUE(MakeRegistryRemoveJob("%k185", items, c.selector)->Execute(progress));
         EXPECT_EQ(PresentEntries(), c.present);
         EXPECT_EQ(Protocol().substr(before.size()), withProduct(c.protocol));
-        const std::string first = withProduct(c.items.substr(0, c.items.find(';')));
         const std::string stepText = (c.selector & kRemoveRegistryKeys) != 0 ? "Delete RegDir\n" : "Delete RegKey\n";
-        ASSERT_GE(progress.events.size(), 2u);
-        EXPECT_EQ(progress.events[1], "text " + stepText + first);
+        const std::vector<std::string> itemList = jobs::SplitPathList(items);
+        std::vector<std::string> expectedEvents;
+        for (std::size_t i = 0; i < itemList.size(); ++i) {
+            expectedEvents.push_back(support::Format("step %d/%d", i, itemList.size()));
+            expectedEvents.push_back("text " + stepText + itemList[i]);
+        }
+        EXPECT_EQ(progress.events, expectedEvents);
     }
 }
 

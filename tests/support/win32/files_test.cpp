@@ -71,6 +71,7 @@ protected:
         ASSERT_NE(GetTempPathW(MAX_PATH + 1, temp), 0u);
         folder_ = WideToUtf8(temp) + "nm-files-" + std::to_string(GetCurrentProcessId()) + "-" +
                   testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (RawAttributes(folder_) != INVALID_FILE_ATTRIBUTES) RemoveDirectoryTree(folder_);  // an aborted run's
         ASSERT_TRUE(CreateDirectoryW(Utf8ToWide(folder_).c_str(), nullptr)) << folder_;
     }
 
