@@ -11,13 +11,25 @@ struct HeaderLine {
     int variable;
 };
 
-// The keys are options of the program's argument template.
+// The keys are options of the program's argument template. The arguments
+// reader takes a quoted value up to the next double quote and knows no
+// escapes, so values are written in plain quotes: every backslash reads
+// back as it was. A double quote inside a value, which no quoted value can
+// hold, is written as a single quote.
 constexpr HeaderLine kHeaderLines[] = {
-    {"PRODUCTVERSION = %#S\n", setup::kVarProductVersion},
-    {"PATHVERSION = %#S\n", setup::kVarPathVersion},
-    {"PRODUCTNAME = %#S\n", setup::kVarViewProductName},
-    {"MAINNAME = %#S\n", setup::kVarProductName},
+    {"PRODUCTVERSION = %#s\n", setup::kVarProductVersion},
+    {"PATHVERSION = %#s\n", setup::kVarPathVersion},
+    {"PRODUCTNAME = %#s\n", setup::kVarViewProductName},
+    {"MAINNAME = %#s\n", setup::kVarProductName},
 };
+
+std::string ReadableValue(std::string value) {
+    for (char& c : value) {
+        if (c == '"') c = '\'';
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -26,7 +38,7 @@ std::string UninstallOpsText() {
     for (const HeaderLine& line : kHeaderLines) {
         // An unset variable expands to nothing here, not to "**NULL**".
         const std::string value = setup::ExpandText(setup::GetVariableText(line.variable));
-        if (!value.empty()) text += support::Format(line.format, value);
+        if (!value.empty()) text += support::Format(line.format, ReadableValue(value));
     }
     return text;
 }

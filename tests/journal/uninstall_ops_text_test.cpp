@@ -35,8 +35,8 @@ TEST_F(UninstallOpsTextTest, OneLinePerVariableThatExpandsToAText) {
          "MAINNAME = \"Nivelmark\"\n"},
         {"main name only", nullptr, "", nullptr, "Nivelmark", "ADMIN\nMAINNAME = \"Nivelmark\"\n"},
         {"references expanded", "%k4.1", "5.2", "%k1 \"Pro\"", "Nivel\\mark",
-         "ADMIN\nPRODUCTVERSION = \"5.2.1\"\nPATHVERSION = \"5.2\"\nPRODUCTNAME = \"Nivel\\\\mark \\\"Pro\\\"\"\n"
-         "MAINNAME = \"Nivel\\\\mark\"\n"},
+         "ADMIN\nPRODUCTVERSION = \"5.2.1\"\nPATHVERSION = \"5.2\"\nPRODUCTNAME = \"Nivel\\mark 'Pro'\"\n"
+         "MAINNAME = \"Nivel\\mark\"\n"},
         {"a reference to nothing", "%k250", nullptr, nullptr, nullptr, "ADMIN\n"},
     };
     for (const HeaderCase& c : cases) {
@@ -54,13 +54,13 @@ TEST_F(UninstallOpsTextTest, OneLinePerVariableThatExpandsToAText) {
 }
 
 // The reader takes a quoted value up to the next double quote, without
-// escapes: blanks, commas and "=" inside a value survive; a double quote or
-// a backslash would not (the escaped form is read as it stands).
+// escapes: blanks, commas, "=" and backslashes inside a value survive; a
+// double quote comes back as a single quote.
 TEST_F(UninstallOpsTextTest, TheArgumentsFileReaderReadsEveryValueBackWhole) {
     setup::SetVariableText(setup::kVarProductVersion, "5.2 beta, build=7");
     setup::SetVariableText(setup::kVarPathVersion, "5.2");
-    setup::SetVariableText(setup::kVarViewProductName, "Nivelmark Titler Pro");
-    setup::SetVariableText(setup::kVarProductName, "Nivel mark");
+    setup::SetVariableText(setup::kVarViewProductName, "Nivelmark \"Titler\" Pro");
+    setup::SetVariableText(setup::kVarProductName, "Nivel\\mark");
     const std::string text = UninstallOpsText();
     const setup::ArgsFileReader reader = [&text](const std::string& path, std::string& bytes) {
         EXPECT_EQ(path, kUninstallOpsFileName);
@@ -73,8 +73,8 @@ TEST_F(UninstallOpsTextTest, TheArgumentsFileReaderReadsEveryValueBackWhole) {
     EXPECT_TRUE(parse->slot(setup::kArgAdmin).given);
     EXPECT_EQ(parse->slot(setup::kArgProductVersion).text, "5.2 beta, build=7");
     EXPECT_EQ(parse->slot(setup::kArgPathVersion).text, "5.2");
-    EXPECT_EQ(parse->slot(setup::kArgProductName).text, "Nivelmark Titler Pro");
-    EXPECT_EQ(parse->slot(setup::kArgMainName).text, "Nivel mark");
+    EXPECT_EQ(parse->slot(setup::kArgProductName).text, "Nivelmark 'Titler' Pro");
+    EXPECT_EQ(parse->slot(setup::kArgMainName).text, "Nivel\\mark");
 }
 
 }  // namespace
