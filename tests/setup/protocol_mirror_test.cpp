@@ -20,13 +20,10 @@ protected:
         env_ = std::make_unique<ScratchProtocolEnvironment>(root_);
         ProtocolStart(*env_, kProtocolName);
     }
-    // The protocol file as written, without its byte-order mark and the
-    // carriage returns of the first opening's text mode.
+    // The entries of the protocol file, after its byte-order mark.
     std::string protocolText() {
-        ProtocolClose();
-        std::string text = ScratchProtocolEnvironment::Read(ProtocolPath());
+        std::string text = env_->protocolText(ProtocolPath());
         if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-        std::erase(text, '\r');
         return text;
     }
     void writeEntries() {

@@ -57,9 +57,10 @@ time_way() {
     while [ $i -lt "$runs" ]; do
         rm -rf "$drive/bench/dst" "$drive/bench/protocol.txt"
         start=$(now_ms)
-        out=$(wine "$@" 2>/dev/null)
+        out=$(wine "$@" 2>/dev/null </dev/null)
         end=$(now_ms)
-        [ -f "$drive/bench/dst/dir19/sub2/file1999.dll" ] || { echo "$label: the copy is incomplete" >&2; exit 1; }
+        copied=$(find "$drive/bench/dst" -type f 2>/dev/null | wc -l)
+        [ "$copied" -eq 2000 ] || { echo "$label: $copied files of 2000 copied" >&2; exit 1; }
         walls="$walls $((end - start))"
         inner=$(printf '%s\n' "$out" | sed -n 's/^ok \([0-9.]*\) ms$/\1/p')
         [ -n "$inner" ] && inners="$inners ${inner%.*}"

@@ -1,30 +1,36 @@
 #!/bin/sh
 # Times a silent install and uninstall of Nivelmark against two yardsticks,
 # xcopy of the same files and an NSIS installer of them, for two payloads:
-# many small files and a few large ones. Every system runs in a fresh Wine
-# prefix; a time covers the operation and `wineserver -w`, Wine's own
-# start-up included.
-#   tools/bench/install_bench.sh [--keep] [--payload small|large] [--build DIR]
-#                                [--setup-args "KEYWORD VALUE ..."]
+# many small files and a few large ones. Every measurement runs in a fresh
+# Wine prefix; a time covers the operation and `wineserver -w`, Wine's own
+# start-up included. The table shows the median of the runs.
+#   tools/bench/install_bench.sh [--keep] [--runs N] [--payload small|large]
+#                                [--build DIR] [--setup-args "KEYWORD VALUE ..."]
 # --build takes the setup program and the sample programs from another
 # Windows build than build/win; --setup-args adds arguments to our install
-# (for instance to try an option). --keep leaves prefixes, payloads,
-# packages and installers in build/installbench; the table and the
-# protocols of our runs stay in build/installbench/results either way.
+# (to try an option). --keep leaves prefixes, payloads, packages and
+# installers in build/installbench. The table, the single times, the
+# protocols of our runs and when each of our install jobs began stay in
+# build/installbench/results either way.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work="$root/build/installbench"
 build="$root/build/win"
 keep=0
+runs=3
 payloads="small large"
 setup_args=""
 while [ $# -gt 0 ]; do
     case $1 in
         --keep) keep=1 ;;
+        --runs) runs=$2; shift ;;
         --payload) payloads=$2; shift ;;
         --build) build=$(cd "$2" && pwd); shift ;;
         --setup-args) setup_args=$2; shift ;;
-        *) echo "usage: $0 [--keep] [--payload small|large] [--build DIR] [--setup-args ARGS]" >&2; exit 2 ;;
+        *)
+            echo "usage: $0 [--keep] [--runs N] [--payload small|large] [--build DIR] [--setup-args ARGS]" >&2
+            exit 2
+            ;;
     esac
     shift
 done
@@ -36,17 +42,19 @@ command -v makensis >/dev/null || { echo "no makensis: run tools/bootstrap.sh" >
 
 . "$root/tools/wine-env.sh"
 results="$work/results"
-mkdir -p "$results"
-table="$results/times.txt"
+rm -rf "$results"
+mkdir -p "$results" "$work/cwd"
+times="$results/times.txt"
 log="$results/wine-output.txt"
-: > "$table"
-: > "$log"
-rm -f "$results"/protocol*
+: >"$times"
 
+tracer=""
 cleanup() {
-    [ "$keep" = 1 ] || rm -rf "$work"/payload-* "$work"/package-* "$work"/nsis-* "$work"/prefix-* "$work"/cwd
+    [ -z "$tracer" ] || kill "$tracer" 2>/dev/null || true
+    [ "$keep" = 1 ] || rm -rf "$work"/payload-* "$work"/package-* "$work"/nsis-* "$work"/prefix-* "$work/cwd"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 say() { echo "$*" >&2; }
 
@@ -70,19 +78,16 @@ for name, size in files:
 PY
 }
 
-describe_payload() {
-    case $1 in
-        small) echo "2000 x 1-64 KiB" ;;
-        large) echo "20 x 20 MiB" ;;
-    esac
-}
-
-# A fresh prefix for one system, made and settled before any timing.
+# A fresh prefix for one measurement, made and settled before any timing.
 fresh_prefix() {
     export WINEPREFIX="$work/prefix-$1"
     rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
     nm_wine_prefix
     drive_c="$WINEPREFIX/drive_c"
+}
+
+drop_prefix() {
+    [ "$keep" = 1 ] || rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 }
 
 # Runs one operation and waits for every process of the prefix (uninstallers
@@ -96,8 +101,9 @@ timed() {
     seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')
 }
 
+# payload, system, operation, seconds, check
 record() {
-    echo "$1|$2|$3|$4|$5" >>"$table"
+    echo "$1|$2|$3|$4|$5" >>"$times"
     say "  $2 $3: $4 s ($5)"
 }
 
@@ -151,9 +157,10 @@ bench_xcopy() {
     record "$1" xcopy install "$seconds" "$(same_tree "$payload/benchdata" "$drive_c/xcopy-bench/benchdata")"
     timed wine cmd /c rd /s /q 'C:\xcopy-bench'
     record "$1" xcopy uninstall "$seconds" "$(gone "$drive_c/xcopy-bench")"
-    # What every row pays before any work: Wine starting and stopping.
+    # What every time holds before any work: Wine starting and stopping.
     timed wine cmd /c exit
     record "$1" wine start-up "$seconds" -
+    drop_prefix
 }
 
 # Keeps copies of our protocols (the one below the user's application data
@@ -168,6 +175,53 @@ save_protocols() {
     done
 }
 
+# Notes the size of the protocol that our install writes in the package
+# folder every tenth of a second, so that the start of each job can be
+# timed without touching the program.
+start_tracer() {
+    (
+        while :; do
+            echo "$(date +%s.%N) $(stat -c %s "$package/nivelmark-protocol.txt" 2>/dev/null || echo 0)"
+            sleep 0.1
+        done
+    ) >"$1" &
+    tracer=$!
+}
+
+stop_tracer() {
+    kill "$tracer" 2>/dev/null || true
+    wait "$tracer" 2>/dev/null || true
+    tracer=""
+}
+
+# Prints, for each "Job" line of the protocol, the seconds from the start of
+# the run until the protocol held that line, and how long the job took.
+job_times() {
+    python3 - "$1" "$2" "$3" <<'PY'
+import sys
+protocol, samples, start = sys.argv[1], sys.argv[2], float(sys.argv[3])
+data = open(protocol, 'rb').read()
+marks, offset = [], 0
+for line in data.split(b'\n'):
+    offset += len(line) + 1
+    text = line.decode('utf-8', 'replace').strip()
+    if text.startswith(('Job ', 'Begin processing', 'End processing', 'Stop installer')):
+        marks.append((offset, text[:60]))
+times = []
+for row in open(samples):
+    parts = row.split()
+    if len(parts) == 2 and parts[1].isdigit():
+        times.append((float(parts[0]) - start, int(parts[1])))
+def reached(offset):
+    return next((t for t, size in times if size >= offset), None)
+seen = [(reached(o), text) for o, text in marks]
+for i, (t, text) in enumerate(seen):
+    following = seen[i + 1][0] if i + 1 < len(seen) else None
+    took = '%7.1f' % (following - t) if t is not None and following is not None else '      -'
+    print('%7s %s  %s' % ('-' if t is None else '%.1f' % t, took, text))
+PY
+}
+
 run_setup() {
     (cd "$package" && wine nivelmark-setup.exe SILENT "$@")
 }
@@ -175,26 +229,35 @@ run_setup() {
 bench_ours() {
     fresh_prefix "$1-ours"
     app="$drive_c/Program Files (x86)/Quorin/Nivelmark-4.0"
+    label="$1-run$2"
+    start_tracer "$results/trace-$label.txt"
+    begin=$(date +%s.%N)
     # shellcheck disable=SC2086 # the extra arguments are words
     timed run_setup $setup_args
-    save_protocols "$1-install"
+    stop_tracer
+    save_protocols "$label-install"
+    protocol=$(find "$drive_c/users" -path '*Quorin/Nivelmark-4.0/nivelmark-protocol.txt' | head -1)
+    if [ -n "$protocol" ]; then
+        job_times "$protocol" "$results/trace-$label.txt" "$begin" >"$results/jobs-$label.txt"
+    fi
     command=$(uninstall_command Quorin-Nivelmark-4.0)
     check=$(same_tree "$payload/benchdata" "$app/benchdata")
     [ -n "$command" ] || check="$check, no uninstall entry"
     record "$1" ours install "$seconds" "$check"
     if [ -z "$command" ]; then
         say "  our install made no uninstall entry; its protocol says:"
-        grep -h -B3 'error<>' "$results/protocol-$1-install-"* 2>/dev/null | tr -d '\r' | tail -20 >&2 || true
+        grep -h -B3 'error<>' "$results/protocol-$label-install-"* 2>/dev/null | tr -d '\r' | tail -20 >&2 || true
         record "$1" ours uninstall - "not run"
-        return 0
+    else
+        split_command "$command silent"
+        timed run_uninstall
+        save_protocols "$label-uninstall"
+        record "$1" ours uninstall "$seconds" "$(gone "$app")"
     fi
-    split_command "$command silent"
-    timed run_uninstall
-    save_protocols "$1-uninstall"
-    record "$1" ours uninstall "$seconds" "$(gone "$app")"
+    drop_prefix
 }
 
-# An NSIS installer of the payload: zlib, one uninstall entry, and an
+# An NSIS installer of the payload: zlib, an uninstall entry, and an
 # uninstaller that deletes exactly the files and folders it installed.
 make_nsis_installer() {
     dir="$work/nsis-$1"
@@ -202,14 +265,12 @@ make_nsis_installer() {
     python3 - "$payload/benchdata" "$dir/bench.nsi" "$dir/bench-setup.exe" <<'PY'
 import os, sys
 source, script, installer = sys.argv[1:4]
-def win(path):
-    return path.replace('/', '\\')
 files, folders = [], []
 for top, dirs, names in os.walk(source):
     dirs.sort()
-    rel = os.path.relpath(top, os.path.dirname(source))
-    folders.append(rel)
-    files += [os.path.join(rel, name) for name in sorted(names)]
+    relative = os.path.relpath(top, os.path.dirname(source)).replace('/', '\\')
+    folders.append(relative)
+    files += [relative + '\\' + name for name in sorted(names)]
 key = r'Software\Microsoft\Windows\CurrentVersion\Uninstall\NivelmarkBench'
 lines = [
     'Unicode true', 'SetCompressor zlib', 'Name "NivelmarkBench"', 'OutFile "%s"' % installer,
@@ -220,8 +281,8 @@ lines = [
     '  WriteRegStr HKLM "%s" "DisplayName" "NivelmarkBench"' % key,
     '  WriteRegStr HKLM "%s" "UninstallString" "$\\"$INSTDIR\\uninstall.exe$\\""' % key,
     'SectionEnd', 'Section "Uninstall"']
-lines += ['  Delete "$INSTDIR\\%s"' % win(f) for f in files]
-lines += ['  RMDir "$INSTDIR\\%s"' % win(d) for d in reversed(folders)]
+lines += ['  Delete "$INSTDIR\\%s"' % f for f in files]
+lines += ['  RMDir "$INSTDIR\\%s"' % d for d in reversed(folders)]
 lines += ['  Delete "$INSTDIR\\uninstall.exe"', '  RMDir "$INSTDIR"',
           '  DeleteRegKey HKLM "%s"' % key, 'SectionEnd']
 open(script, 'w').write('\n'.join(lines) + '\n')
@@ -231,7 +292,6 @@ PY
 }
 
 bench_nsis() {
-    make_nsis_installer "$1"
     fresh_prefix "$1-nsis"
     app="$drive_c/Program Files (x86)/NivelmarkBench"
     timed wine "$installer" /S
@@ -239,52 +299,66 @@ bench_nsis() {
     command=$(uninstall_command NivelmarkBench)
     if [ -z "$command" ]; then
         record "$1" NSIS uninstall - "no uninstall entry"
-        return 0
+    else
+        split_command "$command /S"
+        timed run_uninstall
+        record "$1" NSIS uninstall "$seconds" "$(gone "$app")"
     fi
-    split_command "$command /S"
-    timed run_uninstall
-    record "$1" NSIS uninstall "$seconds" "$(gone "$app")"
+    drop_prefix
 }
 
-mkdir -p "$work/cwd"
 for name in $payloads; do
-    say "== payload $name: $(describe_payload "$name")"
     payload="$work/payload-$name"
     package="$work/package-$name"
     rm -rf "$payload" "$package"
     make_payload "$name" "$payload"
     sh "$root/tools/make-sample-package.sh" "$build" "$package" >/dev/null
     cp -al "$payload/benchdata" "$package/current/"
-    bench_xcopy "$name"
-    bench_ours "$name"
-    bench_nsis "$name"
-    if [ "$keep" != 1 ]; then
-        rm -rf "$payload" "$package" "$work/nsis-$name" "$work"/prefix-"$name"-*
-    fi
+    make_nsis_installer "$name"
+    run=1
+    while [ "$run" -le "$runs" ]; do
+        say "== payload $name, run $run of $runs"
+        bench_xcopy "$name"
+        bench_ours "$name" "$run"
+        bench_nsis "$name"
+        run=$((run + 1))
+    done
+    [ "$keep" = 1 ] || rm -rf "$payload" "$package" "$work/nsis-$name"
 done
 
-# One row per payload and operation: the three times, our ratios, and our
-# check (install: every payload file arrived; uninstall: the folder is gone).
+# One row per payload and operation: the median time of each system, our
+# ratios, and the checks (install: every payload file arrived; uninstall:
+# the folder is gone); a check that failed in any run is shown.
 awk -F'|' '
     function describe(p) { return p == "small" ? "2000 x 1-64 KiB" : "20 x 20 MiB" }
-    function ratio(a, b) { return (a == "-" || b == "-" || a == "" || b == 0) ? "-" : sprintf("%.2f", a / b) }
-    $2 == "wine" { startup[$1] = $4; next }
+    function ratio(a, b) { return (a == "-" || b == "-" || b == 0) ? "-" : sprintf("%.2f", a / b) }
+    function median(key,    n, i, j, v, x) {
+        n = split(values[key], v, " ")
+        if (n == 0) return "-"
+        for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { x = v[j]; v[j] = v[j - 1]; v[j - 1] = x }
+        return n % 2 ? v[(n + 1) / 2] : sprintf("%.2f", (v[n / 2] + v[n / 2 + 1]) / 2)
+    }
+    function note(key, text) { if (index(notes[key], text) == 0) notes[key] = notes[key] text }
     {
+        if ($2 == "wine") { if ($4 != "-") values["wine", $1] = values["wine", $1] " " $4; next }
         key = $1 SUBSEP $3
         if (!(key in seen)) { seen[key] = 1; order[++n] = key }
-        t[$2, key] = $4
-        if ($2 == "ours") check[key] = $5
-        else if ($5 != "ok") others[key] = others[key] " " $2 ": " $5
+        if ($4 != "-") values[$2, key] = values[$2, key] " " $4
+        if ($2 == "ours") { if ($5 != "ok") note(key, "; " $5) }
+        else if ($5 != "ok") note(key, "; " $2 ": " $5)
+        if (!($1 in payloads)) { payloads[$1] = 1; payloadOrder[++m] = $1 }
     }
     END {
         printf "%-16s %-10s %8s %8s %8s %10s %11s  %s\n", "payload", "operation", "xcopy s", "ours s", "NSIS s",
-            "ours/NSIS", "ours/xcopy", "ours check"
+            "ours/NSIS", "ours/xcopy", "checks"
         for (i = 1; i <= n; ++i) {
-            split(order[i], k, SUBSEP)
-            printf "%-16s %-10s %8s %8s %8s %10s %11s  %s%s\n", describe(k[1]), k[2], t["xcopy", order[i]],
-                t["ours", order[i]], t["NSIS", order[i]], ratio(t["ours", order[i]], t["NSIS", order[i]]),
-                ratio(t["ours", order[i]], t["xcopy", order[i]]), check[order[i]],
-                others[order[i]] == "" ? "" : "  (" substr(others[order[i]], 2) ")"
+            key = order[i]
+            split(key, k, SUBSEP)
+            xcopy = median("xcopy" SUBSEP key); ours = median("ours" SUBSEP key); nsis = median("NSIS" SUBSEP key)
+            printf "%-16s %-10s %8s %8s %8s %10s %11s  %s\n", describe(k[1]), k[2], xcopy, ours, nsis,
+                ratio(ours, nsis), ratio(ours, xcopy), notes[key] == "" ? "ok" : substr(notes[key], 3)
         }
-        for (p in startup) printf "Wine start-up and stop alone (cmd /c exit), %s prefix: %s s\n", p, startup[p]
-    }' "$table" | tee "$results/table.txt"
+        for (i = 1; i <= m; ++i)
+            printf "Wine start-up and stop alone (cmd /c exit), %s prefix: %s s\n", payloadOrder[i],
+                median("wine" SUBSEP payloadOrder[i])
+    }' "$times" | tee "$results/table.txt"

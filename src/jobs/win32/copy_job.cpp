@@ -19,16 +19,19 @@ T_CopyJob::T_CopyJob(std::string description, std::string source, std::string de
 
 std::string T_CopyJob::Describe() const {
     std::string text = setup::ExpandText(description_);
-    if (!destination_.empty()) text += "\n\t" + setup::ExpandText(destination_);
+    const std::string destination = setup::ExpandText(destination_);
+    if (!destination.empty()) text += "\n\t" + destination;
     return text;
 }
 
 bool T_CopyJob::Execute(T_JobProgress& progress) {
-    if (source_.empty()) return destination_.empty() || MakeDirectory();
-    if (destination_.empty()) return true;
-
+    // Paths are judged as expanded: a copy group whose variables were never
+    // given (no raw copy, no personal files) has nothing to do.
     const std::string source = setup::ExpandText(source_);
     const std::string destination = setup::ExpandText(destination_);
+    if (source.empty()) return destination.empty() || MakeDirectory();
+    if (destination.empty()) return true;
+
     const std::string pattern = setup::ExpandText(pattern_);
     setup::LogDateLine();
     setup::LogPlain(nullptr,

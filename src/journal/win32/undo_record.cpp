@@ -53,7 +53,8 @@ bool MakeUndoRecord(const std::string& newFile, const std::string& installedFile
         }
         setup::LogPlain(nullptr, "Update UndoRecord: %#S\n from: %d,%d,%d\n to  : %d,%d,%d\n", installedFile, i.major,
                         i.minor, i.release, n.major, n.minor, n.release);
-        // The saved file stays the one from before the first update.
+        // The saved file stays the one from before the first update. A record
+        // that cannot be rewritten still restores that file: tolerated.
         record->newVersion = n;
         WriteUndoRecord(*record);
         return true;
