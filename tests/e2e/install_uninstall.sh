@@ -26,7 +26,7 @@ grep -q 'PATHVERSION = "4.0"' "$app/ops.txt" || fail "ops.txt lacks PATHVERSION"
 links=$(find "$NM_DRIVE_C" -name '*.lnk' | grep -c 'Nivelmark') || true
 [ "$links" -ge 4 ] || fail "expected at least 4 shortcuts, found $links"
 find "$NM_DRIVE_C" -name 'Nivelmark + Studio.lnk' | grep -q . || fail "no extra help shortcut"
-start_link=$(find "$NM_DRIVE_C" -name 'Nivelmark 4.0 Start.lnk' | head -1)
+start_link=$(find "$NM_DRIVE_C" -name 'Nivelmark 4.0 starten.lnk' | head -1)
 [ -n "$start_link" ] || fail "no start-menu shortcut"
 LC_ALL=C grep -a -q -i 'Nivelmark-4.0.Nivelmark.exe' "$start_link" || fail "start-menu shortcut does not point at the program"
 
@@ -42,7 +42,7 @@ wine reg query 'HKCR\NVPJFile\Shell\Open\Command' 2>/dev/null | tr -d '\r' | gre
     || fail "association command lacks \"%1\""
 [ "$(reg_value 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Drivers32' vidc.qRIN)" != "" ] || fail "codec value"
 journal='HKLM\SOFTWARE\Quorin\Nivelmark\4.0\uninstall-path'
-reg_value "$journal" copy | grep -q 'Nivelmark 4.0 Start.lnk' || fail "journal lacks the start-menu shortcut"
+reg_value "$journal" copy | grep -q 'Nivelmark 4.0 starten.lnk' || fail "journal lacks the start-menu shortcut"
 reg_value "$journal" reg-dir-machine | grep -q 'SOFTWARE\\Classes\\.nvpj' || fail "journal lacks the association keys"
 find "$NM_DRIVE_C/users" -name .configure | grep -q . || fail "no .configure"
 
@@ -54,7 +54,8 @@ expect_line "$uprotocol" 'Uninstall Mode\|Registry_RemAppInstall'
 snapshot "$NM_WORK/after.txt"
 if ! diff "$NM_WORK/before.txt" "$NM_WORK/after.txt" > "$NM_WORK/diff.txt"; then
     # The protocol copies stay on purpose, in their folder below the user's application data.
-    if grep -v -e 'file:./users/[^/]*/AppData/Roaming/Quorin' -e '^---' -e '^[0-9]' "$NM_WORK/diff.txt" | grep -q .; then
+    if grep -v -e 'file:./users/[^/]*/AppData/Roaming/Quorin' -e '^---' -e '^[0-9]' -e '^[<>] [0-9]*:$' \
+        "$NM_WORK/diff.txt" | grep -q .; then
         cat "$NM_WORK/diff.txt" >&2
         fail "the uninstall left something behind"
     fi

@@ -79,7 +79,11 @@ run_uninstall_entry() {
     command=$(wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0' \
         /v UninstallString /reg:32 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
     [ -n "$command" ] || fail "no UninstallString"
-    wine cmd /c "$command silent" >/dev/null 2>&1
+    # The command line goes to Windows as it stands, as the list of
+    # installed programs starts it: through a batch file, unquoted by us.
+    printf '%s silent\r\n' "$command" > "$NM_DRIVE_C/run-uninstall.bat"
+    wine cmd /c 'C:\run-uninstall.bat' >/dev/null 2>&1 || true
+    rm -f "$NM_DRIVE_C/run-uninstall.bat"
     wineserver -w
 }
 

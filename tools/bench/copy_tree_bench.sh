@@ -62,7 +62,7 @@ time_way() {
         copied=$(find "$drive/bench/dst" -type f 2>/dev/null | wc -l)
         [ "$copied" -eq 2000 ] || { echo "$label: $copied files of 2000 copied" >&2; exit 1; }
         walls="$walls $((end - start))"
-        inner=$(printf '%s\n' "$out" | sed -n 's/^ok \([0-9.]*\) ms$/\1/p')
+        inner=$(printf '%s\n' "$out" | tr -d '\r' | sed -n 's/^ok \([0-9.]*\) ms$/\1/p')
         [ -n "$inner" ] && inners="$inners ${inner%.*}"
         i=$((i + 1))
     done
@@ -89,7 +89,12 @@ version_ms=$last_wall
 time_way "copy job 0x13, protocol dropped" 'C:\copy_tree_bench.exe' "$src" "$dst" 0x13
 version_quiet_ms=$last_wall
 
+# One protocol entry alone: each opens the file, writes and closes it.
+entry_ms=$(wine 'C:\copy_tree_bench.exe' --entries 2000 "$protocol" 2>/dev/null </dev/null | tr -d '\r' |
+    sed -n 's/^ok \([0-9.]*\) ms$/\1/p')
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 per_file() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (a - b) / 2000 }'; }
 echo "ratio to xcopy: 0x01 $(ratio "$plain_ms" "$xcopy_ms"), 0x13 $(ratio "$version_ms" "$xcopy_ms") (target <= 1.2)"
 echo "protocol cost per file: 0x01 $(per_file "$plain_ms" "$plain_quiet_ms") ms, 0x13 $(per_file "$version_ms" "$version_quiet_ms") ms"
+echo "one protocol entry alone: $(awk -v a="$entry_ms" 'BEGIN { printf "%.3f", a / 2000 }') ms (2,000 entries in $entry_ms ms)"

@@ -53,9 +53,13 @@ bool T_CodecJob::Execute(T_JobProgress&) {
         if (record) setup::LogPlain(nullptr, "DRY AddUninstall 'reg-key-machine' <- %#s\n", drivers32Value);
         return true;
     }
+    // A key that the codec's values create is taken away with them (the
+    // description key is missing on some systems).
+    const bool descriptionKeyExisted = support::registry::KeyExists(support::registry::Root::Machine, kDriversDescKey);
     if (!WriteMachineString(kDrivers32Key, valueName_, codec.data)) return false;
     if (!WriteMachineString(kDriversDescKey, codec.data, driverDescription_)) return false;
     if (record) {
+        if (!descriptionKeyExisted) journal::AddUninstall(journal::kKindRegDirMachine, kDriversDescKey);
         journal::AddUninstall(journal::kKindRegKeyMachine, drivers32Value);
         // A description named by a full path is not recorded: the journal
         // splits an item at its last "\" into key and value name.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "jobs/call_job.h"
 #include "jobs/job_list.h"
@@ -95,10 +96,30 @@ bool Registry_AddAppInstall() {
     return true;
 }
 
+namespace {
+
+// The product's name key and the maker's key go with the last product
+// version they held; keys that still hold anything stay.
+void RemoveEmptyParentKeys(std::string key) {
+    for (int level = 0; level < 2; ++level) {
+        const std::size_t cut = key.rfind('\\');
+        if (cut == std::string::npos) return;
+        key.resize(cut);
+        std::vector<std::string> subKeys;
+        std::vector<registry::ValueEntry> values;
+        if (!registry::EnumerateSubKeys(kRoot, key, subKeys) || !registry::EnumerateValues(kRoot, key, values)) return;
+        if (!subKeys.empty() || !values.empty()) return;
+        registry::DeleteKeyTree(kRoot, key);
+    }
+}
+
+}  // namespace
+
 bool Registry_RemSoftwareItem() {
     if (NamesAreSet({setup::kVarProductName, setup::kVarPathVersion})) {
         // A missing key is no failure: there is nothing left to remove.
         registry::DeleteKeyTree(kRoot, journal::ProductKey());
+        RemoveEmptyParentKeys(journal::ProductKey());
     }
     journal::ResetJournalCache();
     return true;

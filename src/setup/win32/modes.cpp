@@ -17,6 +17,7 @@
 #include "support/version_tag.h"
 #include "support/win32/files.h"
 #include "support/win32/registry.h"
+#include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
 #include "wizard/run_wizard.h"
 
@@ -110,6 +111,17 @@ bool RunSilently() {
 
 void AddRunConfigureJob() {
     jobs::AddJob("", 0, jobs::MakeExternalSetupJob("@Run Configure", "%k19\\filename.exe", ""));
+}
+
+// The relaunched uninstaller runs from the temporary folder and cannot
+// delete itself; Windows removes it at the next start.
+void ScheduleRemovalOfTemporaryUninstaller() {
+    std::string own;
+    std::string temp;
+    if (!support::files::OwnProgramPath(own) || !support::files::TempDirectory(temp) || temp.empty()) return;
+    if (!support::path::EqualsNoCase(support::path::PathPart(own), temp)) return;
+    if (GetVariableNumber(kVarDoModify) == 0) return;
+    MoveFileExW(support::win32::Wide(own).c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
 }
 
 }  // namespace
@@ -221,6 +233,7 @@ void RunSetup() {
     switch (mode) {
         case kModeInstall: PrepareInstall(); break;
         case kModeUninstall:
+            ScheduleRemovalOfTemporaryUninstaller();
             PrepareUninstall();
             startPage = kPageUninstall;
             break;

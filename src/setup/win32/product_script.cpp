@@ -22,6 +22,7 @@
 #include "setup/options.h"
 #include "setup/protocol.h"
 #include "setup/variables.h"
+#include "support/path_text.h"
 #include "support/version_tag.h"
 #include "support/win32/files.h"
 #include "support/win32/registry.h"
@@ -163,6 +164,16 @@ int FeedbackPageNumber() {
     return static_cast<int>(version.major * 10 + version.minor);
 }
 
+// The maker's folder that held the program directory goes with it when
+// nothing else is left in it.
+bool RemoveEmptyMakerFolder() {
+    const std::string program = ExpandVariable(kVarDstEnterAppPath);
+    const std::string parent(support::path::PathPart(program));
+    if (!parent.empty() && parent != program && support::files::Exists(parent))
+        support::files::RemoveEmptyDirectory(parent);
+    return true;
+}
+
 bool AskCustomer() {
     const std::string address = FormatVariables(kFeedbackAddress, FeedbackPageNumber());
     if (jobs::IsDryRun()) {
@@ -221,6 +232,7 @@ void PrepareUninstall() {
         SetVariableGiven(kVarDstEnterAppPath);
         AddJob("", 100, jobs::MakeCallJob("Redo", "Redo", journal::RestoreUndoRecords));
         if (auto removal = journal::MakeRemoveJob("%k179", "%k19", 10, false)) AddJob("", 99, std::move(removal));
+        AddJob("", 98, jobs::MakeCallJob("", "@Remove empty maker folder", RemoveEmptyMakerFolder));
     }
     journal::ReplayJournal();
 }
