@@ -5,6 +5,7 @@
 #include "setup/run.h"
 #include "setup/win32/protocol_environment.h"
 #include "setup/win32/system_facts.h"
+#include "support/win32/ansi_code_page.h"
 #include "support/win32/instance.h"
 #include "support/win32/kprintf_platform.h"
 #include "support/win32/wide.h"
@@ -31,6 +32,7 @@ void RestrictDllSearch() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RestrictDllSearch();
     support::win32::SetInstance(instance);
+    support::win32::InstallAnsiConverter();
     support::win32::InstallKprintfPlatform();
     static wizard::win32::MessageBoxRequester requesters;
     wizard::SetRequesterBackend(&requesters);

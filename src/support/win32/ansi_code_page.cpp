@@ -1,0 +1,20 @@
+#include "support/win32/ansi_code_page.h"
+
+#include "support/encoding.h"
+#include "support/win32/windows_api.h"
+
+namespace support::win32 {
+
+std::string AnsiToUtf8(std::string_view text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    if (wideLength <= 0) return Cp1252ToUtf8(text);
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), wideLength);
+    return WideToUtf8(wide);
+}
+
+void InstallAnsiConverter() { SetAnsiConverter(AnsiToUtf8); }
+
+}  // namespace support::win32
