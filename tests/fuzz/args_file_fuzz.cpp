@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     };
     args_fuzz::SilentSink silent;
-    setup::ReadArgsFile("ops.txt", reader, args_fuzz::kProgramTemplate, args_fuzz::kProgramSlots, &silent);
+    setup::ReadArgsFile("ops.txt", reader, setup::kProgramTemplate, setup::kProgramSlotCount, &silent);
     setup::ReadArgsFile("ops.txt", reader, args_fuzz::kFinalTemplate, 5, &silent);
     return 0;
 }

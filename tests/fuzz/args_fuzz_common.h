@@ -1,4 +1,4 @@
-// What the argument fuzzers share: a copy of the program's template and
+// What the argument fuzzers share: templates beside the program's own and
 // sinks for the parser's texts.
 #pragma once
 
@@ -6,20 +6,9 @@
 #include <string_view>
 
 #include "setup/args_parser.h"
+#include "setup/arguments.h"
 
 namespace args_fuzz {
-
-// The program's template, keyword by keyword in its order.
-constexpr const char* kProgramTemplate =
-    "SCRIPT/K,APPSIZE/K/N,DRY/S,DIR/K,SPCP/S,UNINSTALL/S,INSTALL/S,UPDATE/S,PAGE/K/N,CPAPP/S,PREMIERE/S,"
-    "MEDIASTUDIO/S,VIDEOSTUDIO/S,ALLPKT/S,PRODUCTNAME/K,PRODUCTVERSION/K,UPDATEWELCOMETITLE/K,"
-    "UPDATEWELCOMEINFO/K,SRCAPPPATH/K,REXEDIT/S,PERSONALPATH/K,ALLPLUGS/S,SRCCOPY/K,DSTCOPY/K,COPYPATTERN/K,"
-    "LAGID/K/N,UPDATEURL/K,HIDEUPDATEURL/S,PATHVERSION/K,EXTRAPACK/S,SRCALLAPPDATAPATH/K,SRCALLDOCUMENTSPATH/K,"
-    "DSTALLAPPDATAPATH/K,DSTALLDOCUMENTSPATH/K,ShortcutViewName1/K,ShortcutPath1/K,ShortcutAttr1/K,DIRECTSHOW/S,"
-    "SILENT/S,PINEDITION/S,PINSTUDIO/S,REMREFIMAGES/S,EDIUS/S,REGNVPJ/S,MAINNAME/K,ADMIN/S,ShortcutAttr0/K,"
-    "ENABLEUNDO/S,AVIDXPRESS/S,ExtraPackName/K,ExtraPackMinVer/K,ExtraPackMaxVer/K,MustMinVer/K,AskCustomer/S,"
-    "HideStartButton/S,MAGIXDELUX/S,COREL/S";
-constexpr std::size_t kProgramSlots = 57;
 
 // Every modifier in use, for the paths the program's template never takes.
 constexpr const char* kListTemplate = "NAME=N/K,DRY/S,FLIP/T,COUNT/N,CODE/B,BODY/K/B,POS,MUST/A/R,FILES/M";

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t limit = 64 * (size + 1) + 4096;
 
     args_fuzz::SilentSink silent;
-    setup::ReadArgsText(line, args_fuzz::kProgramTemplate, args_fuzz::kProgramSlots, &silent);
+    setup::ReadArgsText(line, setup::kProgramTemplate, setup::kProgramSlotCount, &silent);
 
     args_fuzz::BoundedSink sink(limit);
-    setup::ReadArgsLine(line, args_fuzz::kProgramTemplate, args_fuzz::kProgramSlots, &sink);
+    setup::ReadArgsLine(line, setup::kProgramTemplate, setup::kProgramSlotCount, &sink);
 
     args_fuzz::BoundedSink listSink(limit);
     setup::ParseArgs(line, args_fuzz::kListTemplate, 9, setup::kArgsListAfterParse, &listSink);

@@ -61,12 +61,7 @@ protected:
     }
     // What was written since StartProtocol, without the carriage returns
     // of the text mode.
-    std::string ProtocolText() const {
-        setup::ProtocolClose();
-        std::string text = setup::testing::ScratchProtocolEnvironment::Read(environment_->current() + "/protocol.txt");
-        std::erase(text, '\r');
-        return text;
-    }
+    std::string ProtocolText() const { return environment_->protocolText(environment_->current() + "/protocol.txt"); }
 
     std::unique_ptr<setup::testing::ScratchProtocolEnvironment> environment_;
 };
