@@ -52,12 +52,5 @@ run_uninstall_entry
 uprotocol=$(installed_protocol)
 expect_line "$uprotocol" 'Uninstall Mode\|Registry_RemAppInstall'
 snapshot "$NM_WORK/after.txt"
-if ! diff "$NM_WORK/before.txt" "$NM_WORK/after.txt" > "$NM_WORK/diff.txt"; then
-    # The protocol copies stay on purpose, in their folder below the user's application data.
-    if grep -v -e 'file:./users/[^/]*/AppData/Roaming/Quorin' -e '^---' -e '^[0-9]' -e '^[<>] [0-9]*:$' \
-        "$NM_WORK/diff.txt" | grep -q .; then
-        cat "$NM_WORK/diff.txt" >&2
-        fail "the uninstall left something behind"
-    fi
-fi
+expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after.txt"
 echo "PASS install_uninstall"

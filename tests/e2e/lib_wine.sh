@@ -61,10 +61,14 @@ snapshot() {
     for key in 'HKLM\Software' 'HKCU\Software'; do
         for view in 32 64; do
             wine reg export "$key" "$out.reg" /y /reg:$view >/dev/null 2>&1 || true
+            # One line per key and per value, each value under its key's
+            # path, so that whole volatile subtrees can be left out.
             iconv -f utf-16 -t utf-8 "$out.reg" | tr -d '\r' \
-                | grep -v -e '^"InstallDate"' -e 'Wine\\\\\|\\Wine\]' -e 'Explorer\\\\\|\\Explorer' \
-                    -e 'MuiCache\|ShellNoRoam\|LastVisited\|RunMRU\|Wow6432Node\\Wine' \
-                | sed "s/^/$view:/" >> "$out"
+                | awk -v view="$view" '/^\[/ { key = $0; print view ":" key; next }
+                                         /^$/ || /^Windows Registry/ { next }
+                                         { print view ":" key "|" $0 }' \
+                | grep -v -e '\\Software\\Wine' -e '\\Wow6432Node\\Wine' -e '\\Explorer' \
+                    -e 'MuiCache\|ShellNoRoam\|LastVisited\|RunMRU' -e '|"InstallDate"' >> "$out"
         done
     done
     rm -f "$out.reg"
@@ -74,15 +78,17 @@ snapshot() {
     sort -o "$out" "$out"
 }
 
-# The uninstall entry's command, run as Windows runs it, with " silent".
+# The uninstall entry's command, run as Windows runs it, with " silent"
+# and the extra arguments given (such as "dry"). It starts in drive C, so
+# that the protocol of the first process stays inside the prefix.
 run_uninstall_entry() {
     command=$(wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0' \
         /v UninstallString /reg:32 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
     [ -n "$command" ] || fail "no UninstallString"
     # The command line goes to Windows as it stands, as the list of
     # installed programs starts it: through a batch file, unquoted by us.
-    printf '%s silent\r\n' "$command" > "$NM_DRIVE_C/run-uninstall.bat"
-    wine cmd /c 'C:\run-uninstall.bat' >/dev/null 2>&1 || true
+    printf '%s silent%s\r\n' "$command" "${1:+ $*}" > "$NM_DRIVE_C/run-uninstall.bat"
+    (cd "$NM_DRIVE_C" && wine cmd /c 'C:\run-uninstall.bat' >/dev/null 2>&1) || true
     rm -f "$NM_DRIVE_C/run-uninstall.bat"
     wineserver -w
 }
@@ -93,4 +99,28 @@ reg_value() {
 
 installed_protocol() {
     find "$NM_DRIVE_C/users" -path '*Quorin/Nivelmark-4.0/nivelmark-protocol.txt' 2>/dev/null | head -1
+}
+
+# Fails unless the snapshot AFTER holds what BEFORE held (after an uninstall,
+# or after a run that must change nothing); the protocol copies below the
+# user's application data stay on purpose.
+expect_no_leftovers() {
+    diff "$1" "$2" > "$NM_WORK/leftovers.diff" && return 0
+    if grep -v -e 'file:./users/[^/]*/AppData/Roaming/Quorin' -e '^---' -e '^[0-9]' -e '^[<>] [0-9]*:$' \
+        "$NM_WORK/leftovers.diff" | grep -q .; then
+        cat "$NM_WORK/leftovers.diff" >&2
+        fail "something is left behind that was not there before"
+    fi
+}
+
+# Wine links the user's Documents, Desktop and other folders to the home
+# folder, which every prefix shares: files put there escape the snapshot and
+# meet the files of tests running beside this one. Real folders inside the
+# prefix instead.
+own_user_folders() {
+    for link in "$NM_DRIVE_C"/users/*/*; do
+        [ -L "$link" ] || continue
+        rm "$link"
+        mkdir "$link"
+    done
 }
