@@ -124,3 +124,26 @@ own_user_folders() {
         mkdir "$link"
     done
 }
+
+# The protocol of a run started in folder DIR: a run that had a destination
+# leaves it below the user's application data, any other in DIR.
+# forget_protocols DIR before the run makes it that run's alone.
+run_protocol() {
+    found=$(installed_protocol)
+    [ -n "$found" ] || found=$(protocol_in "$1")
+    [ -f "$found" ] || fail "no protocol of the run in $1"
+    echo "$found"
+}
+
+forget_protocols() {
+    rm -f "$(protocol_in "$1")"
+    found=$(installed_protocol)
+    [ -z "$found" ] || rm -f "$found"
+}
+
+# A run that ended as it should: its exit line is there, no crash frame
+# took over.
+expect_clean_end() {
+    expect_line "$1" '^---------- exit \['
+    ! grep -q '^Abort installer' "$1" || fail "the run crashed: $1"
+}

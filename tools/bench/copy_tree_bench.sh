@@ -2,7 +2,9 @@
 # Times the copy job's tree copy under Wine against xcopy of the same tree in
 # the same prefix: 2,000 files of 1 to 64 KiB (sizes fixed by their number,
 # each with a "$VER:" tag) in 60 folders. Each way is timed RUNS times (5)
-# into a fresh destination; the medians are printed with the ratios to xcopy.
+# into a fresh destination, with and without writing the protocol; the best
+# and the median times are printed with the ratios to xcopy. On a machine
+# that does other work meanwhile the best of the runs is the steadier figure.
 #   tools/bench/copy_tree_bench.sh [build folder]
 # The build folder (default build/bench-win, configured here as a Release
 # Windows build when it has none) gets the program and a fresh Wine prefix.
@@ -45,56 +47,68 @@ echo "tree: $(find "$drive/bench/src" -type f | wc -l) files, $(du -sk "$drive/b
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
-
-# Prints the median wall time of a way of copying (and, for ours, the median
-# of the time the job itself reported).
-time_way() {
-    label=$1
-    shift
-    walls=""
-    inners=""
-    i=0
-    while [ $i -lt "$runs" ]; do
-        rm -rf "$drive/bench/dst" "$drive/bench/protocol.txt"
-        start=$(now_ms)
-        out=$(wine "$@" 2>/dev/null </dev/null)
-        end=$(now_ms)
-        copied=$(find "$drive/bench/dst" -type f 2>/dev/null | wc -l)
-        [ "$copied" -eq 2000 ] || { echo "$label: $copied files of 2000 copied" >&2; exit 1; }
-        walls="$walls $((end - start))"
-        inner=$(printf '%s\n' "$out" | tr -d '\r' | sed -n 's/^ok \([0-9.]*\) ms$/\1/p')
-        [ -n "$inner" ] && inners="$inners ${inner%.*}"
-        i=$((i + 1))
-    done
-    wall=$(median $walls)
-    if [ -n "$inners" ]; then
-        printf '%-34s %6d ms wall  %6d ms in the job\n' "$label" "$wall" "$(median $inners)"
-    else
-        printf '%-34s %6d ms wall\n' "$label" "$wall"
-    fi
-    last_wall=$wall
-}
+best() { printf '%s\n' "$@" | sort -n | head -n 1; }
 
 src='C:\bench\src'
 dst='C:\bench\dst'
 protocol='C:\bench\protocol.txt'
-time_way "xcopy /E /I /Q" xcopy /E /I /Q "$src" "$dst"
-xcopy_ms=$last_wall
-time_way "copy job 0x01" 'C:\copy_tree_bench.exe' "$src" "$dst" 0x01 "$protocol"
-plain_ms=$last_wall
-time_way "copy job 0x01, protocol dropped" 'C:\copy_tree_bench.exe' "$src" "$dst" 0x01
-plain_quiet_ms=$last_wall
-time_way "copy job 0x13" 'C:\copy_tree_bench.exe' "$src" "$dst" 0x13 "$protocol"
-version_ms=$last_wall
-time_way "copy job 0x13, protocol dropped" 'C:\copy_tree_bench.exe' "$src" "$dst" 0x13
-version_quiet_ms=$last_wall
+ways="xcopy plain plain_dropped version version_dropped"
 
-# One protocol entry alone: each opens the file, writes and closes it.
-entry_ms=$(wine 'C:\copy_tree_bench.exe' --entries 2000 "$protocol" 2>/dev/null </dev/null | tr -d '\r' |
-    sed -n 's/^ok \([0-9.]*\) ms$/\1/p')
+# Runs one way of copying into a fresh destination and appends its wall time
+# (and, for ours, the time the job itself reported) to its lists.
+run_way() {
+    way=$1
+    case $way in
+        xcopy) set -- xcopy /E /I /Q "$src" "$dst" ;;
+        plain) set -- 'C:\copy_tree_bench.exe' "$src" "$dst" 0x01 "$protocol" ;;
+        plain_dropped) set -- 'C:\copy_tree_bench.exe' "$src" "$dst" 0x01 ;;
+        version) set -- 'C:\copy_tree_bench.exe' "$src" "$dst" 0x13 "$protocol" ;;
+        version_dropped) set -- 'C:\copy_tree_bench.exe' "$src" "$dst" 0x13 ;;
+    esac
+    rm -rf "$drive/bench/dst" "$drive/bench/protocol.txt"
+    start=$(now_ms)
+    out=$(wine "$@" 2>/dev/null </dev/null)
+    end=$(now_ms)
+    copied=$(find "$drive/bench/dst" -type f 2>/dev/null | wc -l)
+    [ "$copied" -eq 2000 ] || { echo "$way: $copied files of 2000 copied" >&2; exit 1; }
+    eval "walls_$way=\"\$walls_$way $((end - start))\""
+    inner=$(printf '%s\n' "$out" | tr -d '\r' | sed -n 's/^ok \([0-9.]*\) ms$/\1/p')
+    [ -z "$inner" ] || eval "inners_$way=\"\$inners_$way ${inner%.*}\""
+}
+
+# The ways take turns, so that a machine busy with other work for a while
+# slows all of them alike.
+for way in $ways; do eval "walls_$way=; inners_$way="; done
+round=0
+while [ $round -lt "$runs" ]; do
+    for way in $ways; do run_way "$way"; done
+    round=$((round + 1))
+done
+
+printf '%-16s %13s %13s %18s\n' "" "best wall" "median wall" "median in the job"
+for way in $ways; do
+    eval "walls=\$walls_$way; inners=\$inners_$way"
+    eval "best_$way=$(best $walls) median_$way=$(median $walls)"
+    eval "printf '%-16s %10d ms %10d ms' $way \$best_$way \$median_$way"
+    if [ -n "$inners" ]; then printf ' %15d ms\n' "$(median $inners)"; else printf '\n'; fi
+done
+
+# One protocol entry alone (each opens the file, writes and closes it), the
+# best of three times 2,000 entries.
+entries=""
+for round in 1 2 3; do
+    rm -f "$drive/bench/protocol.txt"
+    entries="$entries $(wine 'C:\copy_tree_bench.exe' --entries 2000 "$protocol" 2>/dev/null </dev/null |
+        tr -d '\r' | sed -n 's/^ok \([0-9]*\).* ms$/\1/p')"
+done
+entry_ms=$(best $entries)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 per_file() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (a - b) / 2000 }'; }
-echo "ratio to xcopy: 0x01 $(ratio "$plain_ms" "$xcopy_ms"), 0x13 $(ratio "$version_ms" "$xcopy_ms") (target <= 1.2)"
-echo "protocol cost per file: 0x01 $(per_file "$plain_ms" "$plain_quiet_ms") ms, 0x13 $(per_file "$version_ms" "$version_quiet_ms") ms"
-echo "one protocol entry alone: $(awk -v a="$entry_ms" 'BEGIN { printf "%.3f", a / 2000 }') ms (2,000 entries in $entry_ms ms)"
+echo "ratio to xcopy, best: 0x01 $(ratio "$best_plain" "$best_xcopy"), 0x13 $(ratio "$best_version" "$best_xcopy");" \
+    "median: 0x01 $(ratio "$median_plain" "$median_xcopy"), 0x13 $(ratio "$median_version" "$median_xcopy")" \
+    "(target <= 1.2)"
+echo "protocol cost per file, best: 0x01 $(per_file "$best_plain" "$best_plain_dropped") ms," \
+    "0x13 $(per_file "$best_version" "$best_version_dropped") ms"
+echo "one protocol entry alone: $(awk -v a="$entry_ms" 'BEGIN { printf "%.3f", a / 2000 }') ms" \
+    "(2,000 entries in $entry_ms ms)"

@@ -91,7 +91,8 @@ drop_prefix() {
 }
 
 # Runs one operation and waits for every process of the prefix (uninstallers
-# relaunch themselves from the temporary folder); leaves the time in $seconds.
+# relaunch themselves from the temporary folder); leaves its start in $start
+# and its time in $seconds.
 timed() {
     sync
     start=$(date +%s.%N)
@@ -175,16 +176,23 @@ save_protocols() {
     done
 }
 
-# Notes the size of the protocol that our install writes in the package
-# folder every tenth of a second, so that the start of each job can be
-# timed without touching the program.
+# Notes every twentieth of a second the sizes of the protocols that a run
+# of ours is writing (given as Unix paths, patterns allowed), so that the
+# steps of the run can be timed without touching the program. One process
+# that does not fork, so that it takes next to nothing from the run.
 start_tracer() {
-    (
-        while :; do
-            echo "$(date +%s.%N) $(stat -c %s "$package/nivelmark-protocol.txt" 2>/dev/null || echo 0)"
-            sleep 0.1
-        done
-    ) >"$1" &
+    python3 - "$@" <<'PY' &
+import glob, os, sys, time
+out, patterns = open(sys.argv[1], 'w', buffering=1), sys.argv[2:]
+def size(pattern):
+    try:
+        return os.stat(glob.glob(pattern)[0]).st_size
+    except (IndexError, OSError):
+        return 0
+while True:
+    out.write('%.3f %s\n' % (time.time(), ' '.join(str(size(p)) for p in patterns)))
+    time.sleep(0.05)
+PY
     tracer=$!
 }
 
@@ -194,31 +202,36 @@ stop_tracer() {
     tracer=""
 }
 
-# Prints, for each "Job" line of the protocol, the seconds from the start of
-# the run until the protocol held that line, and how long the job took.
-job_times() {
-    python3 - "$1" "$2" "$3" <<'PY'
+# Prints when each step of a run of ours began (seconds since the start of
+# the timed operation) and how long it took: the start, job and stop lines
+# of the protocols, each protocol matched with its column of the samples.
+# The last step runs until the time's end, `wineserver -w` included.
+#   step_times SAMPLES START TOTAL PROTOCOL [PROTOCOL...]
+step_times() {
+    python3 - "$@" <<'PY'
 import sys
-protocol, samples, start = sys.argv[1], sys.argv[2], float(sys.argv[3])
-data = open(protocol, 'rb').read()
-marks, offset = [], 0
-for line in data.split(b'\n'):
-    offset += len(line) + 1
-    text = line.decode('utf-8', 'replace').strip()
-    if text.startswith(('Job ', 'Begin processing', 'End processing', 'Stop installer')):
-        marks.append((offset, text[:60]))
-times = []
-for row in open(samples):
-    parts = row.split()
-    if len(parts) == 2 and parts[1].isdigit():
-        times.append((float(parts[0]) - start, int(parts[1])))
-def reached(offset):
-    return next((t for t, size in times if size >= offset), None)
-seen = [(reached(o), text) for o, text in marks]
-for i, (t, text) in enumerate(seen):
-    following = seen[i + 1][0] if i + 1 < len(seen) else None
-    took = '%7.1f' % (following - t) if t is not None and following is not None else '      -'
-    print('%7s %s  %s' % ('-' if t is None else '%.1f' % t, took, text))
+samples, start, total = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
+rows = [list(map(float, row.split())) for row in open(samples) if row.strip()]
+steps = []
+for column, protocol in enumerate(sys.argv[4:], 1):
+    try:
+        data = open(protocol, 'rb').read()
+    except OSError:
+        continue
+    offset = 0
+    for line in data.split(b'\n'):
+        offset += len(line) + 1
+        text = line.decode('utf-8', 'replace').strip()
+        if text.startswith(('+++', 'Begin processing', 'Job ', 'End processing', 'Stop installer', 'Run:')):
+            # The first sample at which the protocol held the whole line.
+            seen = next((row[0] - start for row in rows if len(row) > column and row[column] >= offset), None)
+            if seen is not None:
+                steps.append((seen, text[:70]))
+steps.sort(key=lambda step: step[0])
+steps.append((total, 'end (all processes gone)'))
+print('%7s %7s  %s' % ('at s', 'took s', 'step'))
+for (at, text), (following, _) in zip(steps, steps[1:] + [(None, None)]):
+    print('%7.2f %7s  %s' % (at, '' if following is None else '%.2f' % (following - at), text))
 PY
 }
 
@@ -230,16 +243,13 @@ bench_ours() {
     fresh_prefix "$1-ours"
     app="$drive_c/Program Files (x86)/Quorin/Nivelmark-4.0"
     label="$1-run$2"
-    start_tracer "$results/trace-$label.txt"
-    begin=$(date +%s.%N)
+    start_tracer "$results/trace-$label-install.txt" "$package/nivelmark-protocol.txt"
     # shellcheck disable=SC2086 # the extra arguments are words
     timed run_setup $setup_args
     stop_tracer
     save_protocols "$label-install"
     protocol=$(find "$drive_c/users" -path '*Quorin/Nivelmark-4.0/nivelmark-protocol.txt' | head -1)
-    if [ -n "$protocol" ]; then
-        job_times "$protocol" "$results/trace-$label.txt" "$begin" >"$results/jobs-$label.txt"
-    fi
+    step_times "$results/trace-$label-install.txt" "$start" "$seconds" "$protocol" >"$results/steps-$label-install.txt"
     command=$(uninstall_command Quorin-Nivelmark-4.0)
     check=$(same_tree "$payload/benchdata" "$app/benchdata")
     [ -n "$command" ] || check="$check, no uninstall entry"
@@ -250,8 +260,17 @@ bench_ours() {
         record "$1" ours uninstall - "not run"
     else
         split_command "$command silent"
+        # The uninstall entry's program writes into the working folder; the
+        # copy it relaunches from the temporary folder writes there.
+        rm -f "$work/cwd/nivelmark-protocol.txt"
+        start_tracer "$results/trace-$label-uninstall.txt" "$work/cwd/nivelmark-protocol.txt" \
+            "$drive_c/users/*/Temp/nivelmark-protocol.txt"
         timed run_uninstall
+        stop_tracer
         save_protocols "$label-uninstall"
+        protocol=$(find "$drive_c/users" -path '*Quorin/Nivelmark-4.0/nivelmark-protocol.txt' | head -1)
+        step_times "$results/trace-$label-uninstall.txt" "$start" "$seconds" "$work/cwd/nivelmark-protocol.txt" \
+            "$protocol" >"$results/steps-$label-uninstall.txt"
         record "$1" ours uninstall "$seconds" "$(gone "$app")"
     fi
     drop_prefix

@@ -20,19 +20,20 @@ LocalFileTime ToLocalFileTime(support::files::FileTime time) {
     return {parts.wYear, parts.wMonth, parts.wDay, parts.wHour, parts.wMinute, parts.wSecond};
 }
 
-CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry, const std::string& path, bool withTag) {
+CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry) {
     CopyFileState state;
     state.exists = true;
     state.size = entry.size;
     state.time = ToLocalFileTime(entry.lastWriteTime);
-    if (withTag) state.tag = ReadVersionTagWithText(path);
     return state;
 }
 
 CopyFileState ReadCopyFileState(const std::string& path, bool withTag) {
     support::files::DirectoryEntry entry;
     if (!support::files::ReadEntry(path, entry)) return {};
-    return CopyFileStateOf(entry, path, withTag);
+    CopyFileState state = CopyFileStateOf(entry);
+    if (withTag) state.tag = ReadVersionTagWithText(path);
+    return state;
 }
 
 }  // namespace jobs::win32

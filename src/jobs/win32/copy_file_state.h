@@ -11,9 +11,10 @@ namespace jobs::win32 {
 // Local time, rounded to whole seconds.
 LocalFileTime ToLocalFileTime(support::files::FileTime time);
 
-// The state of an entry already listed; the tag is read when asked for.
-CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry, const std::string& path, bool withTag);
-// The state of a path; a path that cannot be examined counts as missing.
+// The state of an entry already listed, without its tag.
+CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry);
+// The state of a path, with its tag when asked for; a path that cannot be
+// examined counts as missing.
 CopyFileState ReadCopyFileState(const std::string& path, bool withTag);
 
 }  // namespace jobs::win32

@@ -44,9 +44,7 @@ void WriteLines(const std::vector<CopyProtocolLine>& lines, std::string_view tai
     WriteEntry(setup::LogLevel::None, plain);
 }
 
-bool CopyFile(const std::string& source, const std::string& destination) {
-    return files::Copy(source, destination, files::CopyMode::Overwrite);
-}
+constexpr std::size_t kCopyBufferSize = 1 << 20;
 
 bool IsWriteProtected(const std::string& path) {
     std::uint32_t attributes = 0;
@@ -59,15 +57,18 @@ bool IsWriteProtected(const std::string& path) {
 CopyRun::CopyRun(CopyFlags& flags, T_JobProgress& progress)
     : flags_(flags),
       progress_(progress),
+      buffer_(kCopyBufferSize),
       dryRun_(IsDryRun()),
       undoRecording_(setup::GetVariableNumber(setup::kVarEnableUndo) == 1) {}
 
 bool CopyRun::CopyDecision(const std::string& source, const std::string& destination) {
-    return Decide(source, ReadCopyFileState(source, UsesVersionTags(flags_, source)), destination);
+    return Decide(source, ReadCopyFileState(source, false), destination);
 }
 
-bool CopyRun::Decide(const std::string& source, const CopyFileState& sourceState, const std::string& destination) {
+bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const std::string& destination) {
     const bool withTags = UsesVersionTags(flags_, source);
+    CopySource sourceFile(source, buffer_);
+    if (withTags && sourceState.exists) sourceState.tag = sourceFile.ReadVersionTag();
     const std::string_view name = support::path::FilePart(destination);
     CopyDecisionInput input;
     input.flags = flags_;
@@ -100,23 +101,23 @@ bool CopyRun::Decide(const std::string& source, const CopyFileState& sourceState
     if ((flags_ & kCopyUndoRecord) != 0 && undoRecording_ && journal::MakeUndoRecord(source, destination)) {
         flags_ &= ~(kCopyRecord | kCopyRecordOnce);
     }
-    if (!CopyWithRetries(source, destination)) return false;
+    if (!CopyWithRetries(sourceFile, destination)) return false;
     JournalStep(destination);
     return true;
 }
 
-bool CopyRun::CopyWithRetries(const std::string& source, const std::string& destination) {
-    if (CopyFile(source, destination)) return true;
+bool CopyRun::CopyWithRetries(CopySource& source, const std::string& destination) {
+    if (source.CopyTo(destination)) return true;
     const std::string directory(support::path::PathPart(destination));
     if (!files::MakeDirectoryWithParents(directory)) {
         setup::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
         return false;
     }
     setup::LogPlain(nullptr, "\nMkDir %#s\n", directory);
-    if (CopyFile(source, destination)) return true;
+    if (source.CopyTo(destination)) return true;
     if (support::LastErrorCode() == support::kErrAccessDenied && IsWriteProtected(destination)) {
         setup::LogPlain(nullptr, "is write protected\n");
-        if (files::ClearReadOnlyAndHidden(destination) && CopyFile(source, destination)) return true;
+        if (files::ClearReadOnlyAndHidden(destination) && source.CopyTo(destination)) return true;
     }
     setup::LogError("", "Win32Err=%d\n", support::LastSystemError());
     return false;

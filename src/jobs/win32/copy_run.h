@@ -9,6 +9,7 @@
 #include "jobs/copy_decision.h"
 #include "jobs/error_requester.h"
 #include "jobs/job.h"
+#include "jobs/win32/copy_source.h"
 #include "support/win32/files.h"
 
 namespace jobs::win32 {
@@ -36,8 +37,8 @@ private:
         std::uint64_t done = 0;
     };
 
-    bool Decide(const std::string& source, const CopyFileState& sourceState, const std::string& destination);
-    bool CopyWithRetries(const std::string& source, const std::string& destination);
+    bool Decide(const std::string& source, CopyFileState sourceState, const std::string& destination);
+    bool CopyWithRetries(CopySource& source, const std::string& destination);
     bool CopyLevel(const std::string& sourceDirectory, const std::string& destinationDirectory,
                    const std::vector<support::files::DirectoryEntry>& entries, const std::string& pattern,
                    TreeBytes& bytes);
@@ -47,6 +48,8 @@ private:
     CopyFlags& flags_;
     T_JobProgress& progress_;
     JobErrors errors_;
+    // One buffer for every file of the job: large enough to take most files in one read.
+    std::vector<char> buffer_;
     const bool dryRun_;
     const bool undoRecording_;
 };

@@ -86,9 +86,10 @@ bool CopyRun::CopyLevel(const std::string& sourceDirectory, const std::string& d
         if (!Matches(pattern, entry.name)) continue;
         if (progress_.IsAborted()) return false;
         progress_.SetText(source);
-        const CopyFileState state = CopyFileStateOf(entry, source, UsesVersionTags(flags_, source));
         // Yes skips the file; no, or a notice, stops the tree.
-        if (!Decide(source, state, destination) && !TreeCopyErrorRequester(errors_, destination)) return false;
+        if (!Decide(source, CopyFileStateOf(entry), destination) && !TreeCopyErrorRequester(errors_, destination)) {
+            return false;
+        }
         bytes.done += entry.size;
         if (bytes.total > 0) progress_.SetFraction(static_cast<double>(bytes.done) / static_cast<double>(bytes.total));
     }

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +44,12 @@ inline std::string TimeText(FileTime utc) {
     char text[64] = "";
     std::strftime(text, sizeof text, "%d, %b %Y %H:%M:%S", std::localtime(&seconds));
     return text;
+}
+
+// Fills the placeholders of an expected text.
+inline void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 // The body of text 103, as the copy requester fills it.

@@ -9,6 +9,7 @@
 #include "jobs/copy_flags.h"
 #include "jobs/win32/copy_job_fixture.h"
 #include "support/error_codes.h"
+#include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/handles.h"
 #include "support/win32/wide.h"
@@ -24,6 +25,7 @@ using testing::kDate;
 using testing::kOneHour;
 using testing::kSomeTime;
 using testing::OkRequestBlock;
+using testing::ReplaceAll;
 using testing::Tagged;
 using testing::TimeText;
 
@@ -54,11 +56,6 @@ struct SingleCase {
     std::int32_t errorCode = support::kErrNone;
 };
 
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 class CopyJobSingle : public CopyJobTest {
 protected:
     void Check(const SingleCase& c, int index) {
@@ -88,8 +85,8 @@ protected:
         ReplaceAll(lines, "<src>", source);
         ReplaceAll(lines, "<dst>", destination);
         ReplaceAll(lines, "<dir>", std::string(support::path::PathPart(destination)));
-        ReplaceAll(lines, "<S>", std::to_string(c.source.value_or("").size()));
-        ReplaceAll(lines, "<D>", std::to_string(c.destination.value_or("").size()));
+        ReplaceAll(lines, "<S>", support::GroupDigits(std::to_string(c.source.value_or("").size())));
+        ReplaceAll(lines, "<D>", support::GroupDigits(std::to_string(c.destination.value_or("").size())));
         ReplaceAll(lines, "<ST>", TimeText(c.sourceTime));
         ReplaceAll(lines, "<DT>", TimeText(c.destinationTime));
         const std::string expected = Header(source, destination, "", c.flagsText) + lines + Footer(c.result);
@@ -122,6 +119,9 @@ TEST_F(CopyJobSingle, DecidesCopiesAndRetries) {
     const std::string v5_2_9 = Tagged("x.dll 5.2.9");
     const std::string v5_10_0 = Tagged("x.dll 5.10.0");
     const std::string untagged = "no tag in here";
+    // Larger than the copy's buffer, so that the copy reads it again after its tag.
+    std::string big = Tagged("big.dll 1.0");
+    for (int i = 0; big.size() < 3 * 1024 * 1024 + 17; ++i) big += static_cast<char>(i * 7);
     const SingleCase cases[] = {
         {"equal versions are copied again", kCopyVersion, "0x2", "x.dll", v5_2_17, kSomeTime, "x.dll",
          Tagged("x.dll 5.2.17"), kSomeTime, Hold::None, true, true,
@@ -145,6 +145,11 @@ TEST_F(CopyJobSingle, DecidesCopiesAndRetries) {
          Tagged("x.dll 6.0"), kSomeTime + kOneHour, "x.dll", Tagged("x.dll 5.0"), kSomeTime, Hold::None, true, false,
          "Source \"x.dll\" [<S> Bytes] V6.0.0 :: x.dll 6.0\nDestination V5.0.0\n"
          "File x.dll [<D> Bytes, <DT>] is already exists - skip overwrite\n"},
+        {"a file larger than the buffer is copied whole", kCopyVersion, "0x2", "big.dll", big, kSomeTime, "big.dll",
+         std::nullopt, 0, Hold::None, true, true,
+         "Source \"big.dll\" [<S> Bytes] V1.0.0 :: big.dll 1.0\nCopy big.dll\n\nMkDir \"<dir>\"\n"},
+        {"a file larger than the buffer is copied whole without its tag", 0, "0x0", "big.dll", big, kSomeTime,
+         "big.dll", "small", kSomeTime, Hold::None, true, true, "Overwrite big.dll\n"},
         {"update only skips a missing destination", kCopyUpdateOnly, "0x40", "x.dll", v5_2_17, kSomeTime, "x.dll",
          std::nullopt, 0, Hold::None, true, false, ""},
         {"a missing destination directory is made", 0, "0x0", "x.dll", v5_2_17, kSomeTime, "new\\deeper\\x.dll",

@@ -21,6 +21,8 @@ using testing::FileTime;
 using testing::ErrorRequestText;
 using testing::kOneHour;
 using testing::kSomeTime;
+using testing::OkRequestBlock;
+using testing::ReplaceAll;
 using testing::Tagged;
 using testing::TimeText;
 
@@ -99,7 +101,8 @@ TEST_F(CopyTree, TimeModeCopiesOnceThenSkipsEverything) {
     for (const auto& [name, bytes] : files) {
         const std::string file = std::string(support::path::FilePart(name));
         const std::string size = std::to_string(std::string(bytes).size());
-        first.push_back("Source \"" + file + "\" [" + size + " Bytes, " + TimeText(kSomeTime) + "]\nCopy " + file + "\n");
+        first.push_back("Source \"" + file + "\" [" + size + " Bytes, " + TimeText(kSomeTime) + "]\nCopy " + file +
+                        "\n");
         second.push_back("Source \"" + file + "\" [" + size + " Bytes, " + TimeText(kSomeTime) + "]\nSkip " + file +
                          " [" + size + " Bytes, " + TimeText(kSomeTime) + "] - is up to date\n");
     }
@@ -149,6 +152,43 @@ TEST_F(CopyTree, AnAbortStopsBetweenFiles) {
     const std::string first(support::path::FilePart(progress.texts[1]));
     std::map<std::string, std::pair<std::uint64_t, FileTime>> expected{{"dst\\" + first, {5, kSomeTime}}};
     EXPECT_EQ(Snapshot("dst"), expected);
+}
+
+struct RootCase {
+    const char* name;
+    const char* source;
+    const char* destination;
+    std::string lines;  // between header and footer; <src> and <dst> stand for the paths
+};
+
+TEST_F(CopyTree, ARootThatCannotBeUsedStopsTheJob) {
+    constexpr char kInUse[] = "The process cannot access the file because it\nis being used by another process";
+    constexpr char kInUseRequestText[] =
+        "File already in use.\nPlease close all open programs affected by\nthis installation before continuing.";
+    MakeFile("src\\a.txt", "a");
+    MakeFile("file", "where the destination root should go");
+    const RootCase cases[] = {
+        {"a missing source", "missing", "dst",
+         "error<>: attr: \"<src>\": 2, No such file or directory\n" +
+             OkRequestBlock(ErrorRequestText("<src>", "No such file or directory", 2, ""))},
+        {"a destination root that is a file", "src", "file",
+         std::string("error<>: mkdir \"<dst>\": 203, ") + kInUse + "\n" + std::string(testing::kDate) +
+             "\n------ BOOL-Req: \"\" ------\nUnable to create directory\n\n \"<dst>\" \n\n+++ " + kInUseRequestText +
+             " (203) +++\n\n------>> Ok <<------\n\n"},
+    };
+    for (const RootCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = Path(c.source);
+        const std::string destination = Path(c.destination);
+        T_CopyJob job("", source, destination, kCopyTree, "", 5);
+        const RunResult run = Run(job);
+        std::string expected = Header(source, destination, "", "0x1") + c.lines + Footer(false);
+        ReplaceAll(expected, "<src>", source);
+        ReplaceAll(expected, "<dst>", destination);
+        EXPECT_FALSE(run.result);
+        EXPECT_EQ(run.protocol.substr(0, expected.size()), expected);
+        EXPECT_FALSE(Exists(c.destination) && support::files::IsDirectory(destination));
+    }
 }
 
 struct AnswerCase {
@@ -209,15 +249,17 @@ TEST_F(CopyTree, RecordsInTheJournal) {
          false},
         {"record records the root and every file", kCopyTree | kCopyRecord, false, {"", "a.dll", "sub\\b.dll"},
          false},
-        {"record once into an existing root records one file", kCopyTree | kCopyRecordOnce, true, {"a.dll", "sub\\b.dll"},
-         true},
+        {"record once into an existing root records one file", kCopyTree | kCopyRecordOnce, true,
+         {"a.dll", "sub\\b.dll"}, true},
     };
     int index = 0;
     for (const JournalCase& c : cases) {
         SCOPED_TRACE(c.name);
         support::registry::DeleteKeyTree(support::registry::Root::Machine, kProductKey);
         const std::string root = Path("dst" + std::to_string(++index) + "\\root");
-        if (c.rootExists) ASSERT_TRUE(support::files::MakeDirectoryWithParents(root));
+        if (c.rootExists) {
+            ASSERT_TRUE(support::files::MakeDirectoryWithParents(root));
+        }
         T_CopyJob job("", Path("src"), root, c.flags, "", 5);
         EXPECT_TRUE(Run(job).result);
         const std::string journal = journal::ReadJournal(journal::kKindCopy);

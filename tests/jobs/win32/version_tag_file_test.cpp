@@ -40,8 +40,8 @@ TEST_F(VersionTagFile, ReadsTheFirstTagThatParses) {
          "quorinverexp.dll 4.1"},
         {"numbers across two reads", Filler(kBlock - 9) + "$VER: x 12.34.56\n", support::VersionTriple{12, 34, 56},
          "x 12.34.56"},
-        {"after one that does not parse", "$VER: broken\n" + Filler(3 * kBlock) + "$VER: 7.8.9", support::VersionTriple{7, 8, 9},
-         "7.8.9"},
+        {"after one that does not parse", "$VER: broken\n" + Filler(3 * kBlock) + "$VER: 7.8.9",
+         support::VersionTriple{7, 8, 9}, "7.8.9"},
         {"none", Filler(2 * kBlock + 5), std::nullopt, ""},
         {"empty", "", std::nullopt, ""},
     };
