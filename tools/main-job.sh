@@ -12,11 +12,11 @@ export WINEPREFIX="$root/build/main-job/prefix"
 
 report() {
     drive_c="$WINEPREFIX/drive_c"
-    echo "== Installed files (C:\\Program Files (x86)\\Quorin)"
+    printf '%s\n' '== Installed files (C:\Program Files (x86)\Quorin)'
     (cd "$drive_c" && find "Program Files (x86)/Quorin" -type f 2>/dev/null | sort) || true
     echo "== Shortcuts"
     (cd "$drive_c" && find . -name '*.lnk' -path '*Nivelmark*' 2>/dev/null | sort) || true
-    echo "== Product key (HKLM\\SOFTWARE\\Quorin\\Nivelmark\\4.0, 32-bit view)"
+    printf '%s\n' '== Product key (HKLM\SOFTWARE\Quorin\Nivelmark\4.0, 32-bit view)'
     wine reg query 'HKLM\SOFTWARE\Quorin\Nivelmark\4.0' /s /reg:32 2>/dev/null | tr -d '\r' | cut -c1-300 || echo "(none)"
     echo "== Uninstall entry"
     wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0' /reg:32 2>/dev/null \

@@ -13,6 +13,15 @@ nm_wine_prefix() {
         if [ ! -f "$WINEPREFIX/system.reg" ]; then
             wineboot -i >/dev/null 2>&1
             wineserver -w
+            # Wine links the user's Documents, Desktop and the like to the
+            # Linux home folder; a prefix of ours keeps them inside itself,
+            # so that no run writes outside its prefix.
+            for link in "$WINEPREFIX"/drive_c/users/*/*; do
+                if [ -L "$link" ]; then
+                    rm -f "$link"
+                    mkdir -p "$link"
+                fi
+            done
         fi
     ) 9>"$WINEPREFIX.lock"
 }
