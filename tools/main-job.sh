@@ -17,12 +17,12 @@ report() {
     echo "== Shortcuts"
     (cd "$drive_c" && find . -name '*.lnk' -path '*Nivelmark*' 2>/dev/null | sort) || true
     printf '%s\n' '== Product key (HKLM\SOFTWARE\Quorin\Nivelmark\4.0, 32-bit view)'
-    wine reg query 'HKLM\SOFTWARE\Quorin\Nivelmark\4.0' /s /reg:32 2>/dev/null | tr -d '\r' | cut -c1-300 || echo "(none)"
+    wine reg query 'HKLM\SOFTWARE\Quorin\Nivelmark\4.0' /s /reg:32 2>/dev/null | tr -d '\r' | cut -c1-300 | grep . || echo "(none)"
     echo "== Uninstall entry"
     wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0' /reg:32 2>/dev/null \
-        | tr -d '\r' || echo "(none)"
+        | tr -d '\r' | grep . || echo "(none)"
     echo "== Project file association"
-    wine reg query 'HKCR\NVPJFile\Shell\Open\Command' 2>/dev/null | tr -d '\r' || echo "(none)"
+    wine reg query 'HKCR\NVPJFile\Shell\Open\Command' 2>/dev/null | tr -d '\r' | grep . || echo "(none)"
     protocol=$(find "$drive_c/users" -path '*Quorin*' -name nivelmark-protocol.txt 2>/dev/null | head -1)
     echo "== Protocol: ${protocol:-not found}"
 }
@@ -33,7 +33,10 @@ if [ "${1:-}" = uninstall ]; then
         /v UninstallString /reg:32 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
     [ -n "$command" ] || { echo "no uninstall entry found" >&2; exit 1; }
     echo "== Running the uninstall entry: $command silent"
-    wine cmd /c "$command silent"
+    # The command line goes to Windows as it stands, through a batch file.
+    printf '%s silent\r\n' "$command" > "$WINEPREFIX/drive_c/run-uninstall.bat"
+    wine cmd /c 'C:\run-uninstall.bat' || true
+    rm -f "$WINEPREFIX/drive_c/run-uninstall.bat"
     wineserver -w
     report
     exit 0
