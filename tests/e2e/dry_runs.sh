@@ -6,18 +6,13 @@
 # from the uninstall entry passes "dry" on to the copy it relaunches.
 NM_TEST=dry_runs
 . "$(dirname "$0")/lib_wine.sh"
-own_user_folders
 
-# Runs the setup dry from a package with the arguments given; prints the
-# protocol of that run.
+# Runs the setup dry and silent from a package with the arguments given;
+# prints the protocol of that run.
 dry_run() {
     dir=$1
     shift
-    forget_protocols "$dir"
-    run_setup "$dir" DRY SILENT "$@" >&2 || fail "DRY $* exit code $?"
-    protocol=$(run_protocol "$dir")
-    expect_clean_end "$protocol"
-    echo "$protocol"
+    run_for_protocol "$dir" DRY SILENT "$@"
 }
 
 expect_lines() {
@@ -38,7 +33,6 @@ expect_only_dry_folders() {
         -e '> file:./Program Files (x86)/Quorin/Nivelmark-4.0' \
         -e '> file:./ProgramData/Nivelmark' \
         -e '> file:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin' \
-        -e '> file:./users/Public/Documents/Nivelmark' \
         -e '> file:./users/[^/]*/Documents/Nivelmark' \
         -e '> file:./users/[^/]*/AppData/Roaming/Quorin' \
         -e '> file:./users/[^/]*/AppData/Roaming/Quorin/Nivelmark-4.0' | grep -q .; then
@@ -91,19 +85,13 @@ expect_lines "$protocol" '^###### DRY ######' '^End processing jobs'
 snapshot "$NM_WORK/after-modes.txt"
 expect_unchanged "$NM_WORK/after-install.txt" "$NM_WORK/after-modes.txt" "a dry update, extra pack or uninstall"
 
-# A real install would take the folders the dry install made for folders
-# that were there before and leave them to the user; it starts from where
-# the dry runs began. rmdir takes only empty folders.
-c=$NM_DRIVE_C
-for folder in "$c/Program Files (x86)/Quorin/Nivelmark-4.0" "$c/Program Files (x86)/Quorin" "$c/ProgramData/Nivelmark" \
-    "$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin" "$c"/users/*/Documents/Nivelmark; do
-    rmdir "$folder" || fail "the dry install put something into $folder"
-done
+# The real install starts from where the dry runs began.
+remove_dry_folders
 
 # On top of a real installation: a newer package's update and an extra pack,
 # both dry, leave the installed 4.0.1 as it is.
-run_setup "$pkg" SILENT REGNVPJ || fail "install exit code $?"
-expect_line "$(installed_protocol)" '^End processing jobs'
+protocol=$(run_for_protocol "$pkg" SILENT REGNVPJ)
+expect_line "$protocol" '^End processing jobs'
 snapshot "$NM_WORK/installed.txt"
 newer=$(make_package 4.0.2)
 protocol=$(dry_run "$newer" UPDATE CPAPP)

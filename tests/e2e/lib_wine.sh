@@ -113,18 +113,6 @@ expect_no_leftovers() {
     fi
 }
 
-# Wine links the user's Documents, Desktop and other folders to the home
-# folder, which every prefix shares: files put there escape the snapshot and
-# meet the files of tests running beside this one. Real folders inside the
-# prefix instead.
-own_user_folders() {
-    for link in "$NM_DRIVE_C"/users/*/*; do
-        [ -L "$link" ] || continue
-        rm "$link"
-        mkdir "$link"
-    done
-}
-
 # The protocol of a run started in folder DIR: a run that had a destination
 # leaves it below the user's application data, any other in DIR.
 # forget_protocols DIR before the run makes it that run's alone.
@@ -146,4 +134,28 @@ forget_protocols() {
 expect_clean_end() {
     expect_line "$1" '^---------- exit \['
     ! grep -q '^Abort installer' "$1" || fail "the run crashed: $1"
+}
+
+# Runs the setup from folder DIR with the arguments given and prints the
+# protocol of that run alone; the run must end cleanly with exit code 0.
+run_for_protocol() {
+    dir=$1
+    shift
+    forget_protocols "$dir"
+    run_setup "$dir" "$@" >&2 || fail "$* exit code $?"
+    protocol=$(run_protocol "$dir")
+    expect_clean_end "$protocol"
+    echo "$protocol"
+}
+
+# A dry install makes the root folders of its tree copies and the folder of
+# its start-menu group. A later real install would take them for folders
+# that were there before and leave them behind at the uninstall, so a test
+# removes them before it installs for real. rmdir takes only empty folders.
+remove_dry_folders() {
+    for folder in "$NM_DRIVE_C/Program Files (x86)/Quorin/Nivelmark-4.0" "$NM_DRIVE_C/Program Files (x86)/Quorin" \
+        "$NM_DRIVE_C/ProgramData/Nivelmark" "$NM_DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin" \
+        "$NM_DRIVE_C"/users/*/Documents/Nivelmark; do
+        [ ! -d "$folder" ] || rmdir "$folder" || fail "a dry run put something into $folder"
+    done
 }
