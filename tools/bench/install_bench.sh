@@ -242,6 +242,8 @@ run_setup() {
 bench_ours() {
     fresh_prefix "$1-ours"
     app="$drive_c/Program Files (x86)/Quorin/Nivelmark-4.0"
+    # The protocol that the last uninstall left in the working folder.
+    rm -f "$work/cwd/nivelmark-protocol.txt"
     label="$1-run$2"
     start_tracer "$results/trace-$label-install.txt" "$package/nivelmark-protocol.txt"
     # shellcheck disable=SC2086 # the extra arguments are words
@@ -262,7 +264,6 @@ bench_ours() {
         split_command "$command silent"
         # The uninstall entry's program writes into the working folder; the
         # copy it relaunches from the temporary folder writes there.
-        rm -f "$work/cwd/nivelmark-protocol.txt"
         start_tracer "$results/trace-$label-uninstall.txt" "$work/cwd/nivelmark-protocol.txt" \
             "$drive_c/users/*/Temp/nivelmark-protocol.txt"
         timed run_uninstall
