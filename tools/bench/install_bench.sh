@@ -10,8 +10,8 @@
 # Windows build than build/win; --setup-args adds arguments to our install
 # (to try an option). --keep leaves prefixes, payloads, packages and
 # installers in build/installbench. The table, the single times, the
-# protocols of our runs and when each of our install jobs began stay in
-# build/installbench/results either way.
+# protocols of our runs and the timing of their steps (steps-*.txt) stay in
+# build/installbench/results, until the next run.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work="$root/build/installbench"
