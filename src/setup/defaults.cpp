@@ -70,7 +70,7 @@ void Apply(std::span<const Default> defaults) {
 
 }  // namespace
 
-void SetBuiltInDefaults(const SpecialFolders& folders) {
+void SetBuiltInDefaults(const ShellFolders& folders) {
     Apply(kBuiltInDefaults);
     // The folders are UTF-8 already: the Windows layer reads them as wide texts.
     SetVariableDefault(kVarSysPersonalPath, folders.personal, SourceEncoding::Utf8);

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "setup/special_folders.h"
+#include "setup/shell_folders.h"
 
 namespace setup {
 
 constexpr std::int32_t kDefaultAppSize = 314'572'800;  // 300 MiB
 
-void SetBuiltInDefaults(const SpecialFolders& folders);
+void SetBuiltInDefaults(const ShellFolders& folders);
 void SetProductValues();
 
 // The application data pattern of the second copy group.

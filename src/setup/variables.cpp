@@ -37,9 +37,9 @@ constexpr int kPassLimit = 18;
 // the variable named by the next argument, "%K1" the current year.
 class VariableConversions final : public support::ConversionHandler {
 public:
-    std::size_t convert(const support::ConversionSpec& spec, std::string_view rest, support::ArgCursor& args,
+    std::size_t convert(const support::Conversion& conversion, std::string_view rest, support::ArgCursor& args,
                         support::FormatSink& sink) override {
-        switch (spec.letter) {
+        switch (conversion.letter) {
             case 'k': {
                 int id = 0;
                 const std::size_t digits = ReadNumber(rest, id);

@@ -57,16 +57,16 @@ void Pad(FormatSink& sink, std::size_t count, char fill) {
 // Writes `body` into the field; `sign` stays in front of zero padding.
 // `grouping` is the number of group points in a grouped number: the width
 // counts digits only, so "%5D" of 1234 gives a blank and "1.234".
-void WriteField(FormatSink& sink, const ConversionSpec& spec, std::string_view sign, std::string_view body,
+void WriteField(FormatSink& sink, const Conversion& conversion, std::string_view sign, std::string_view body,
                 bool numeric, std::size_t grouping = 0) {
     const std::size_t length = sign.size() + Utf8Length(body) - grouping;
-    const std::size_t width = static_cast<std::size_t>(spec.width);
+    const std::size_t width = static_cast<std::size_t>(conversion.width);
     const std::size_t padding = width > length ? width - length : 0;
-    if (spec.leftJustify) {
+    if (conversion.leftJustify) {
         sink.write(sign);
         sink.write(body);
         Pad(sink, padding, ' ');
-    } else if (spec.zeroPad && numeric) {
+    } else if (conversion.zeroPad && numeric) {
         sink.write(sign);
         Pad(sink, padding, '0');
         sink.write(body);
@@ -90,68 +90,68 @@ std::string ToBase(std::uint64_t value, unsigned base, bool upper) {
 
 // The argument's value at the conversion's size: 'l' forces 32 bits, 'L'/'ll'
 // 64 bits, none keeps the argument's own width.
-bool Use64(const ConversionSpec& spec, const FormatArg& arg) {
-    if (spec.size64) return true;
-    if (spec.size32) return false;
+bool Use64(const Conversion& conversion, const FormatArg& arg) {
+    if (conversion.size64) return true;
+    if (conversion.size32) return false;
     return arg.is64();
 }
 
-void WriteBad(FormatSink& sink, const ConversionSpec& spec) { WriteField(sink, spec, "", "*BAD*", false); }
+void WriteBad(FormatSink& sink, const Conversion& conversion) { WriteField(sink, conversion, "", "*BAD*", false); }
 
 bool IsNumeric(const FormatArg& arg) {
     return arg.isNumber() || arg.kind() == FormatArg::Kind::Double || arg.kind() == FormatArg::Kind::Missing;
 }
 
-void WriteSigned(FormatSink& sink, const ConversionSpec& spec, const FormatArg& arg, bool grouped) {
-    if (!IsNumeric(arg)) return WriteBad(sink, spec);
+void WriteSigned(FormatSink& sink, const Conversion& conversion, const FormatArg& arg, bool grouped) {
+    if (!IsNumeric(arg)) return WriteBad(sink, conversion);
     std::int64_t value = arg.asSigned();
-    if (!Use64(spec, arg)) value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    if (!Use64(conversion, arg)) value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     const bool negative = value < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::string digits = ToBase(magnitude, 10, false);
     const std::size_t points = grouped ? (digits.size() - 1) / 3 : 0;
     if (grouped) digits = GroupDigits(digits);
-    WriteField(sink, spec, negative ? "-" : "", digits, true, points);
+    WriteField(sink, conversion, negative ? "-" : "", digits, true, points);
 }
 
-void WriteUnsigned(FormatSink& sink, const ConversionSpec& spec, const FormatArg& arg, unsigned base, bool upper,
+void WriteUnsigned(FormatSink& sink, const Conversion& conversion, const FormatArg& arg, unsigned base, bool upper,
                    bool grouped, std::string_view prefix) {
-    if (!IsNumeric(arg)) return WriteBad(sink, spec);
+    if (!IsNumeric(arg)) return WriteBad(sink, conversion);
     std::uint64_t value = arg.asUnsigned();
-    if (!Use64(spec, arg)) value = static_cast<std::uint32_t>(value);
+    if (!Use64(conversion, arg)) value = static_cast<std::uint32_t>(value);
     std::string digits = ToBase(value, base, upper);
     const std::size_t points = grouped ? (digits.size() - 1) / 3 : 0;
     if (grouped) digits = GroupDigits(digits);
-    WriteField(sink, spec, spec.alternate ? prefix : "", digits, true, points);
+    WriteField(sink, conversion, conversion.alternate ? prefix : "", digits, true, points);
 }
 
-void WritePointer(FormatSink& sink, const ConversionSpec& spec, const FormatArg& arg, bool upper) {
+void WritePointer(FormatSink& sink, const Conversion& conversion, const FormatArg& arg, bool upper) {
     std::uint64_t value = 0;
     if (arg.kind() == FormatArg::Kind::Pointer) {
         value = reinterpret_cast<std::uintptr_t>(arg.pointer());
     } else if (IsNumeric(arg)) {
         value = arg.asUnsigned();
     } else {
-        return WriteBad(sink, spec);
+        return WriteBad(sink, conversion);
     }
     std::string digits = ToBase(value, 16, upper);
-    const std::size_t wanted = spec.precision >= 0 ? static_cast<std::size_t>(spec.precision) : 16;
+    const std::size_t wanted = conversion.precision >= 0 ? static_cast<std::size_t>(conversion.precision) : 16;
     if (digits.size() < wanted) digits.insert(0, wanted - digits.size(), '0');
-    WriteField(sink, spec, "", digits, false);
+    WriteField(sink, conversion, "", digits, false);
 }
 
-void WriteChar(FormatSink& sink, const ConversionSpec& spec, const FormatArg& arg, bool printableOnly) {
-    if (!IsNumeric(arg)) return WriteBad(sink, spec);
+void WriteChar(FormatSink& sink, const Conversion& conversion, const FormatArg& arg, bool printableOnly) {
+    if (!IsNumeric(arg)) return WriteBad(sink, conversion);
     const std::uint32_t value = static_cast<std::uint32_t>(arg.asUnsigned());
     std::string body;
     if (printableOnly && (value < 32 || value == 127)) {
         body = ".";
-    } else if (spec.wide || spec.size32) {
+    } else if (conversion.wide || conversion.size32) {
         AppendUtf8(body, value);
     } else {
         body.push_back(static_cast<char>(value & 0xFF));
     }
-    WriteField(sink, spec, "", body, false);
+    WriteField(sink, conversion, "", body, false);
 }
 
 void EscapeText(std::string_view text, std::string& out) {
@@ -175,7 +175,7 @@ void EscapeText(std::string_view text, std::string& out) {
     }
 }
 
-void WriteText(FormatSink& sink, const ConversionSpec& spec, const FormatArg& arg, bool escaped) {
+void WriteText(FormatSink& sink, const Conversion& conversion, const FormatArg& arg, bool escaped) {
     std::string converted;
     std::string_view text;
     bool missing = false;
@@ -190,39 +190,39 @@ void WriteText(FormatSink& sink, const ConversionSpec& spec, const FormatArg& ar
             text = converted;
             break;
         case FormatArg::Kind::Missing: missing = true; break;
-        default: return WriteBad(sink, spec);
+        default: return WriteBad(sink, conversion);
     }
     if (missing) text = "*NULL*";
-    if (spec.precision >= 0) text = text.substr(0, Utf8Prefix(text, static_cast<std::size_t>(spec.precision)));
+    if (conversion.precision >= 0) text = text.substr(0, Utf8Prefix(text, static_cast<std::size_t>(conversion.precision)));
 
     std::string body;
     body.reserve(text.size() + 2);
-    if (spec.alternate) body.push_back('"');
+    if (conversion.alternate) body.push_back('"');
     if (escaped && !missing) {
         EscapeText(text, body);
     } else {
         body.append(text);
     }
-    if (spec.alternate) body.push_back('"');
-    WriteField(sink, spec, "", body, false);
+    if (conversion.alternate) body.push_back('"');
+    WriteField(sink, conversion, "", body, false);
 }
 
-void WriteFloat(FormatSink& sink, const ConversionSpec& spec, const FormatArg& arg) {
-    if (!IsNumeric(arg)) return WriteBad(sink, spec);
+void WriteFloat(FormatSink& sink, const Conversion& conversion, const FormatArg& arg) {
+    if (!IsNumeric(arg)) return WriteBad(sink, conversion);
     const double value = arg.asDouble();
-    int precision = spec.precision >= 0 ? spec.precision : kDefaultFloatPrecision;
+    int precision = conversion.precision >= 0 ? conversion.precision : kDefaultFloatPrecision;
     if (precision > kMaxFloatPrecision) precision = kMaxFloatPrecision;
     if (!std::isfinite(value)) {
-        WriteField(sink, spec, "", std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf"), false);
+        WriteField(sink, conversion, "", std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf"), false);
         return;
     }
     if (std::fabs(value) >= 1e300) {  // keeps the buffer bounded; such numbers never reach a protocol line
-        WriteField(sink, spec, value < 0 ? "-" : "", "*BIG*", false);
+        WriteField(sink, conversion, value < 0 ? "-" : "", "*BIG*", false);
         return;
     }
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.*f", precision, std::fabs(value));
-    WriteField(sink, spec, std::signbit(value) && value != 0 ? "-" : "", buffer, true);
+    WriteField(sink, conversion, std::signbit(value) && value != 0 ? "-" : "", buffer, true);
 }
 
 // Reads a width or precision: digits, or '*' taking the next argument.
@@ -259,62 +259,62 @@ void FormatTo(FormatSink& sink, std::string_view format, std::span<const FormatA
         sink.write(format.substr(pos, percent - pos));
         pos = percent + 1;
 
-        ConversionSpec spec;
+        Conversion conversion;
         for (; pos < format.size(); ++pos) {
             const char c = format[pos];
-            if (c == '#') spec.alternate = true;
-            else if (c == '-') spec.leftJustify = true;
-            else if (c == '0') spec.zeroPad = true;
+            if (c == '#') conversion.alternate = true;
+            else if (c == '-') conversion.leftJustify = true;
+            else if (c == '0') conversion.zeroPad = true;
             else break;
         }
         bool negative;
-        spec.width = ReadCount(format, pos, cursor, negative);
-        if (negative) spec.leftJustify = true;
+        conversion.width = ReadCount(format, pos, cursor, negative);
+        if (negative) conversion.leftJustify = true;
         if (pos < format.size() && format[pos] == '.') {
             ++pos;
-            spec.precision = ReadCount(format, pos, cursor, negative);
-            if (negative) spec.precision = -1;
+            conversion.precision = ReadCount(format, pos, cursor, negative);
+            if (negative) conversion.precision = -1;
         }
         if (pos < format.size() && format[pos] == 'l') {
             ++pos;
             if (pos < format.size() && format[pos] == 'l') {
                 ++pos;
-                spec.size64 = true;
+                conversion.size64 = true;
             } else {
-                spec.size32 = true;
+                conversion.size32 = true;
             }
         } else if (pos < format.size() && format[pos] == 'L') {
             ++pos;
-            spec.size64 = true;
+            conversion.size64 = true;
         }
         if (pos < format.size() && format[pos] == 'w') {
             ++pos;
-            spec.wide = true;
+            conversion.wide = true;
         }
         if (pos >= format.size()) return;  // a format that ends inside a conversion prints nothing more
-        spec.letter = format[pos++];
+        conversion.letter = format[pos++];
 
-        switch (spec.letter) {
+        switch (conversion.letter) {
             case '%': sink.put('%'); break;
-            case 'd': case 'i': WriteSigned(sink, spec, cursor.next(), false); break;
-            case 'D': case 'I': WriteSigned(sink, spec, cursor.next(), true); break;
-            case 'u': WriteUnsigned(sink, spec, cursor.next(), 10, false, false, ""); break;
-            case 'U': WriteUnsigned(sink, spec, cursor.next(), 10, false, true, ""); break;
-            case 'x': WriteUnsigned(sink, spec, cursor.next(), 16, false, false, "0x"); break;
-            case 'X': WriteUnsigned(sink, spec, cursor.next(), 16, true, false, "0X"); break;
-            case 'o': case 'O': WriteUnsigned(sink, spec, cursor.next(), 8, false, false, "0"); break;
-            case 'p': WritePointer(sink, spec, cursor.next(), false); break;
-            case 'P': WritePointer(sink, spec, cursor.next(), true); break;
-            case 'c': WriteChar(sink, spec, cursor.next(), false); break;
-            case 'C': WriteChar(sink, spec, cursor.next(), true); break;
-            case 's': WriteText(sink, spec, cursor.next(), false); break;
-            case 'S': WriteText(sink, spec, cursor.next(), true); break;
-            case 'f': WriteFloat(sink, spec, cursor.next()); break;
+            case 'd': case 'i': WriteSigned(sink, conversion, cursor.next(), false); break;
+            case 'D': case 'I': WriteSigned(sink, conversion, cursor.next(), true); break;
+            case 'u': WriteUnsigned(sink, conversion, cursor.next(), 10, false, false, ""); break;
+            case 'U': WriteUnsigned(sink, conversion, cursor.next(), 10, false, true, ""); break;
+            case 'x': WriteUnsigned(sink, conversion, cursor.next(), 16, false, false, "0x"); break;
+            case 'X': WriteUnsigned(sink, conversion, cursor.next(), 16, true, false, "0X"); break;
+            case 'o': case 'O': WriteUnsigned(sink, conversion, cursor.next(), 8, false, false, "0"); break;
+            case 'p': WritePointer(sink, conversion, cursor.next(), false); break;
+            case 'P': WritePointer(sink, conversion, cursor.next(), true); break;
+            case 'c': WriteChar(sink, conversion, cursor.next(), false); break;
+            case 'C': WriteChar(sink, conversion, cursor.next(), true); break;
+            case 's': WriteText(sink, conversion, cursor.next(), false); break;
+            case 'S': WriteText(sink, conversion, cursor.next(), true); break;
+            case 'f': WriteFloat(sink, conversion, cursor.next()); break;
             case 'n': cursor.next(); break;
             default:
                 if (handler) {
                     const std::string_view rest = format.substr(pos);
-                    const std::size_t used = handler->convert(spec, rest, cursor, sink);
+                    const std::size_t used = handler->convert(conversion, rest, cursor, sink);
                     pos += used < rest.size() ? used : rest.size();
                 }
         }

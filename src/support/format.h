@@ -93,7 +93,7 @@ private:
 
 // One conversion as the formatter parsed it, handed to a caller's handler
 // for the letters the formatter does not know itself.
-struct ConversionSpec {
+struct Conversion {
     char letter = 0;
     bool alternate = false;  // '#'
     bool leftJustify = false;
@@ -121,7 +121,7 @@ public:
     virtual ~ConversionHandler() = default;
     // `rest` is the format after the conversion letter; return how many of
     // its characters the conversion consumed (e.g. the digits of "%k19").
-    virtual std::size_t convert(const ConversionSpec& spec, std::string_view rest, ArgCursor& args,
+    virtual std::size_t convert(const Conversion& conversion, std::string_view rest, ArgCursor& args,
                                 FormatSink& sink) = 0;
 };
 

@@ -83,8 +83,8 @@ TEST(Format, HugeWidthIsBounded) {
 
 class EchoHandler : public ConversionHandler {
 public:
-    std::size_t convert(const ConversionSpec& spec, std::string_view rest, ArgCursor& args, FormatSink& sink) override {
-        if (spec.letter != 'k') return 0;
+    std::size_t convert(const Conversion& conversion, std::string_view rest, ArgCursor& args, FormatSink& sink) override {
+        if (conversion.letter != 'k') return 0;
         std::size_t digits = 0;
         while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
         sink.write("<");

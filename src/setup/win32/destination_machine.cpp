@@ -1,6 +1,6 @@
 #include "setup/win32/destination_machine.h"
 
-#include "setup/win32/special_folders.h"
+#include "setup/win32/shell_folders.h"
 #include "support/win32/files.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"

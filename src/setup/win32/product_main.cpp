@@ -10,7 +10,7 @@
 #include "setup/variables.h"
 #include "setup/win32/machine.h"
 #include "setup/win32/modes.h"
-#include "setup/win32/special_folders.h"
+#include "setup/win32/shell_folders.h"
 #include "support/win32/files.h"
 #include "wizard/language.h"
 #include "wizard/requesters.h"
@@ -53,7 +53,7 @@ void ProductMain(std::string_view processCommandLine) {
     jobs::ClearJobs();
     win32::WindowsMachine machine;
 
-    SetBuiltInDefaults(win32::ReadSpecialFolders());
+    SetBuiltInDefaults(win32::ReadShellFolders());
     SetProductValues();
     SetVariableNumber(kVarDstAppSize, kDefaultAppSize);
     SetVariableNumber(kVarDoModify, 1);

@@ -6,7 +6,7 @@
 
 namespace setup {
 
-struct SpecialFolders {
+struct ShellFolders {
     std::string startMenuPrograms;  // variable 81
     std::string desktop;            // variable 80
     std::string personal;           // variable 47

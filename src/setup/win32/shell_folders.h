@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "setup/special_folders.h"
+#include "setup/shell_folders.h"
 
 namespace setup::win32 {
 
-SpecialFolders ReadSpecialFolders();
+ShellFolders ReadShellFolders();
 // "ProgramFilesDir" of the machine, or "c:\Program files" when unreadable.
 std::string ProgramFilesDirectory();
 

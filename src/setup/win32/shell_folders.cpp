@@ -1,4 +1,4 @@
-#include "setup/win32/special_folders.h"
+#include "setup/win32/shell_folders.h"
 
 #include "support/win32/registry.h"
 
@@ -26,8 +26,8 @@ std::string ReadFolderWithFallback(const char* machineValue, const char* userVal
 
 }  // namespace
 
-SpecialFolders ReadSpecialFolders() {
-    SpecialFolders folders;
+ShellFolders ReadShellFolders() {
+    ShellFolders folders;
     folders.startMenuPrograms = ReadFolderWithFallback("Common Programs", "Programs");
     folders.desktop = ReadFolderWithFallback("Common Desktop", "Desktop");
     folders.personal = ReadFolder(Root::User, "Personal");
