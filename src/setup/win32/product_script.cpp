@@ -85,8 +85,7 @@ void AddDataCopyJobs(bool withUninstallOps) {
     AddCopy("", 97, "%k173", "%k49", "%k48", kDataTreeFlags, "%k50", 50);
     AddCopy("", 97, "%k172", "%k73", "%k75", kDataTreeFlags, "", 50);
     AddCopy("", 97, "%k172", "%k74", "%k76", kDataTreeFlags, "", 50);
-    if (VariableHasText(kVarShortcutViewName1) && !GetVariableText(kVarShortcutViewName1).empty())
-        jobs::AddExtraShortcutJobs();
+    jobs::AddExtraShortcutJobs();  // adds nothing without a name in variable 77
 }
 
 struct HelpFile {
