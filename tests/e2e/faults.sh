@@ -69,7 +69,7 @@ uninstall_to_base b
 # The mount point lies outside the work folder, which the next run deletes.
 full=$(mktemp -d /tmp/nm-full.XXXXXX)
 if mount -t ramfs ramfs "$full" 2>/dev/null; then
-    trap 'umount "$full" 2>/dev/null; rmdir "$full"' EXIT
+    nm_at_exit='umount "$full" 2>/dev/null; rmdir "$full"'
     mkdir "$full/Programs"
     add_drive d hd "$full"
     set_program_files 'D:\Programs'
@@ -83,7 +83,7 @@ if mount -t ramfs ramfs "$full" 2>/dev/null; then
     set_program_files "$program_files"
     remove_drive d
     umount "$full"
-    trap - EXIT
+    nm_at_exit=
     install_completely "$pkg"
     uninstall_to_base c
 else

@@ -36,7 +36,7 @@ holder='ping -n 120 127.0.0.1'
 printf '%s > nul < "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0\\Nivelmark.exe"\r\n' "$holder" \
     > "$NM_DRIVE_C/hold.bat"
 (cd "$NM_DRIVE_C" && wine cmd /c 'C:\hold.bat' >/dev/null 2>&1) &
-trap 'wineserver -k 2>/dev/null' EXIT
+nm_at_exit='wineserver -k 2>/dev/null'
 pid=$(wait_for_process "$holder") || fail "d: nothing holds the program file open"
 forget_protocols "$newer"
 # Not run_setup: its wait for the prefix's processes would wait for the holder.
@@ -52,7 +52,7 @@ grep -a -q 'VER: Nivelmark 4.0.1' "$app/Nivelmark.exe" || fail "d: the held file
 wineserver -k
 wineserver -w
 wait
-trap - EXIT
+nm_at_exit=
 rm -f "$NM_DRIVE_C/hold.bat"
 protocol=$(run_for_protocol "$newer" SILENT UPDATE CPAPP)
 expect_line "$protocol" '^End processing jobs'

@@ -1,6 +1,9 @@
 # Shared by the end-to-end scripts: a fresh Wine prefix per test and helpers
-# to run the setup in it. Sourced with the test's name as $NM_TEST.
-set -eu
+# to run the setup in it. Sourced with the test's name as $NM_TEST; the
+# scripts run under bash, so that a command that stops a test unexpectedly
+# is named with its line.
+set -eEu
+trap 'nm_status=$?; echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: \"$BASH_COMMAND\" ended with $nm_status" >&2' ERR
 NM_EXE=$1
 NM_WORK=$2/$NM_TEST
 NM_SOURCE=$3
@@ -11,8 +14,19 @@ mkdir -p "$NM_WORK"
 nm_wine_prefix
 
 NM_DRIVE_C="$WINEPREFIX/drive_c"
-NM_TEMP_WIN=$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')
-NM_TEMP=$(winepath -u "$NM_TEMP_WIN" 2>/dev/null)
+
+# A prefix takes more than a gigabyte: a test that passed removes its own,
+# a failed one keeps it for a look. A test puts what must be undone on any
+# exit (a mount, a process it started) into $nm_at_exit.
+nm_at_exit=
+nm_cleanup() {
+    status=$?
+    eval "$nm_at_exit"
+    [ $status = 0 ] || return 0
+    wineserver -k 2>/dev/null || true
+    rm -rf "$NM_WORK" "$WINEPREFIX.lock" "$WINEPREFIX.boot.log"
+}
+trap nm_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
