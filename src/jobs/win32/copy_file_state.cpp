@@ -28,12 +28,16 @@ CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry) {
     return state;
 }
 
-CopyFileState ReadCopyFileState(const std::string& path, bool withTag) {
-    support::files::DirectoryEntry entry;
-    if (!support::files::ReadEntry(path, entry)) return {};
+CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry, const std::string& path, bool withTag) {
     CopyFileState state = CopyFileStateOf(entry);
     if (withTag) state.tag = ReadVersionTagWithText(path);
     return state;
+}
+
+CopyFileState ReadCopyFileState(const std::string& path, bool withTag) {
+    support::files::DirectoryEntry entry;
+    if (!support::files::ReadEntry(path, entry)) return {};
+    return CopyFileStateOf(entry, path, withTag);
 }
 
 }  // namespace jobs::win32

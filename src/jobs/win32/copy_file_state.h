@@ -13,6 +13,8 @@ LocalFileTime ToLocalFileTime(support::files::FileTime time);
 
 // The state of an entry already listed, without its tag.
 CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry);
+// The same with the tag read from the entry's file at `path` when asked for.
+CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry, const std::string& path, bool withTag);
 // The state of a path, with its tag when asked for; a path that cannot be
 // examined counts as missing.
 CopyFileState ReadCopyFileState(const std::string& path, bool withTag);

@@ -65,7 +65,8 @@ bool CopyRun::CopyDecision(const std::string& source, const std::string& destina
     return Decide(source, ReadCopyFileState(source, false), destination);
 }
 
-bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const std::string& destination) {
+bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const std::string& destination,
+                     const files::DirectoryIndex* destinations) {
     const bool withTags = UsesVersionTags(flags_, source);
     CopySource sourceFile(source, buffer_);
     if (withTags && sourceState.exists) sourceState.tag = sourceFile.ReadVersionTag();
@@ -75,7 +76,14 @@ bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const
     input.sourcePath = source;
     input.destinationName = name;
     input.source = sourceState;
-    input.destination = ReadCopyFileState(destination, withTags);
+    std::optional<std::uint32_t> destinationAttributes;
+    if (destinations != nullptr && destinations->IsListed()) {
+        const files::DirectoryEntry* entry = destinations->Find(name);
+        destinationAttributes = entry != nullptr ? entry->attributes : 0;
+        if (entry != nullptr) input.destination = CopyFileStateOf(*entry, destination, withTags);
+    } else {
+        input.destination = ReadCopyFileState(destination, withTags);
+    }
     const CopyDecisionResult decision = DecideCopy(input);
 
     if (FailsFile(decision.action)) {
@@ -101,13 +109,14 @@ bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const
     if ((flags_ & kCopyUndoRecord) != 0 && undoRecording_ && journal::MakeUndoRecord(source, destination)) {
         flags_ &= ~(kCopyRecord | kCopyRecordOnce);
     }
-    if (!CopyWithRetries(sourceFile, destination)) return false;
+    if (!CopyWithRetries(sourceFile, destination, destinationAttributes)) return false;
     JournalStep(destination);
     return true;
 }
 
-bool CopyRun::CopyWithRetries(CopySource& source, const std::string& destination) {
-    if (source.CopyTo(destination)) return true;
+bool CopyRun::CopyWithRetries(CopySource& source, const std::string& destination,
+                              std::optional<std::uint32_t> destinationAttributes) {
+    if (source.CopyTo(destination, destinationAttributes)) return true;
     const std::string directory(support::path::PathPart(destination));
     if (!files::MakeDirectoryWithParents(directory)) {
         setup::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());

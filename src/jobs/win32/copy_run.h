@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "jobs/error_requester.h"
 #include "jobs/job.h"
 #include "jobs/win32/copy_source.h"
+#include "support/win32/directory_index.h"
 #include "support/win32/files.h"
 
 namespace jobs::win32 {
@@ -37,8 +39,12 @@ private:
         std::uint64_t done = 0;
     };
 
-    bool Decide(const std::string& source, CopyFileState sourceState, const std::string& destination);
-    bool CopyWithRetries(CopySource& source, const std::string& destination);
+    // `destinations` is the listing of the destination's folder when the
+    // caller has one; without it the destination is looked up on its own.
+    bool Decide(const std::string& source, CopyFileState sourceState, const std::string& destination,
+                const support::files::DirectoryIndex* destinations = nullptr);
+    bool CopyWithRetries(CopySource& source, const std::string& destination,
+                         std::optional<std::uint32_t> destinationAttributes);
     bool CopyLevel(const std::string& sourceDirectory, const std::string& destinationDirectory,
                    const std::vector<support::files::DirectoryEntry>& entries, const std::string& pattern,
                    TreeBytes& bytes);

@@ -60,9 +60,9 @@ std::optional<support::VersionTag> CopySource::ReadVersionTag() {
     return scanner.result();
 }
 
-bool CopySource::CopyTo(const std::string& destination) {
+bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes) {
     const std::wstring target = support::win32::Wide(destination);
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const DWORD attributes = destinationAttributes ? *destinationAttributes : ::GetFileAttributesW(target.c_str());
     constexpr DWORD kWriteProtection = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kWriteProtection) != 0) {
         support::SetLastErrorFromSystem(ERROR_ACCESS_DENIED);

@@ -4,6 +4,7 @@
 // file). A file that fits the buffer is read from disk only once.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@ public:
     // Writes the file's bytes to the destination (created or replaced) and
     // gives it the file's last-write time. A read-only or hidden destination
     // is refused as access denied, as Windows does (Wine lets root replace
-    // it); the cause of any failure is the last error.
-    bool CopyTo(const std::string& destination);
+    // it); the cause of any failure is the last error. The destination's
+    // attributes are passed when the caller has just listed them (0 for a
+    // missing file); otherwise they are looked up here.
+    bool CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes = std::nullopt);
 
 private:
     bool Open();

@@ -75,6 +75,10 @@ bool CopyRun::CopyTree(const std::string& source, const std::string& destination
 bool CopyRun::CopyLevel(const std::string& sourceDirectory, const std::string& destinationDirectory,
                         const std::vector<files::DirectoryEntry>& entries, const std::string& pattern,
                         TreeBytes& bytes) {
+    // Listed once for the whole level; a folder that cannot be listed (such
+    // as one a dry run did not make) is asked file by file.
+    files::DirectoryIndex destinations;
+    destinations.List(destinationDirectory);
     for (const files::DirectoryEntry& entry : entries) {
         if (IsDotDirectory(entry)) continue;
         const std::string source = Join(sourceDirectory, entry.name);
@@ -87,7 +91,8 @@ bool CopyRun::CopyLevel(const std::string& sourceDirectory, const std::string& d
         if (progress_.IsAborted()) return false;
         progress_.SetText(source);
         // Yes skips the file; no, or a notice, stops the tree.
-        if (!Decide(source, CopyFileStateOf(entry), destination) && !TreeCopyErrorRequester(errors_, destination)) {
+        if (!Decide(source, CopyFileStateOf(entry), destination, &destinations) &&
+            !TreeCopyErrorRequester(errors_, destination)) {
             return false;
         }
         bytes.done += entry.size;

@@ -119,6 +119,35 @@ TEST_F(CopyTree, TimeModeCopiesOnceThenSkipsEverything) {
     ExpectRun(Run(again), header, true, second);
 }
 
+// Files already in a destination folder are found whatever the case of
+// their names, with their tags and their write protection.
+TEST_F(CopyTree, DecidesOnExistingDestinationsInAnyCase) {
+    const std::string newer = Tagged("x.dll 5.2.17");
+    const std::string older = Tagged("old.dll 5.2.9");
+    const std::string locked = Tagged("locked.dll 6.0");
+    MakeFile("src\\x.dll", newer);
+    MakeFile("src\\old.dll", older);
+    MakeFile("src\\locked.dll", locked);
+    MakeFile("dst\\X.DLL", Tagged("x.dll 5.2.9"));
+    MakeFile("dst\\OLD.dll", Tagged("old.dll 5.10.0"));
+    MakeFile("dst\\locked.dll", Tagged("locked.dll 5.0"));
+    const std::string destination = Path("dst");
+    ASSERT_TRUE(support::files::SetAttributes(Path("dst\\locked.dll"), support::files::kAttributeReadOnly));
+
+    T_CopyJob job("", Path("src"), destination, kCopyTree | kCopyVersion, "", 5);
+    const auto bytes = [](const std::string& file) { return std::to_string(file.size()); };
+    ExpectRun(Run(job), Header(Path("src"), destination, "", "0x3"), true,
+              {"Source \"x.dll\" [" + bytes(newer) + " Bytes] V5.2.17 :: x.dll 5.2.17\nDestination V5.2.9\n"
+               "Overwrite x.dll\n",
+               "Source \"old.dll\" [" + bytes(older) + " Bytes] V5.2.9 :: old.dll 5.2.9\nDestination V5.10.0\n"
+               "Skip old.dll - is up to date\n",
+               "Source \"locked.dll\" [" + bytes(locked) + " Bytes] V6.0.0 :: locked.dll 6.0\nDestination V5.0.0\n"
+               "Overwrite locked.dll\n\nMkDir \"" + destination + "\"\nis write protected\n"});
+    EXPECT_EQ(Content("dst\\x.dll"), newer);
+    EXPECT_EQ(Content("dst\\old.dll"), Tagged("old.dll 5.10.0"));
+    EXPECT_EQ(Content("dst\\locked.dll"), locked);
+}
+
 TEST_F(CopyTree, PatternAndProgress) {
     MakeFile("src\\a.exe", std::string(1000, 'a'));
     MakeFile("src\\b.dll", std::string(3000, 'b'));

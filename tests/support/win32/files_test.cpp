@@ -10,6 +10,7 @@
 
 #include "support/encoding.h"
 #include "support/error_codes.h"
+#include "support/win32/directory_index.h"
 #include "support/win32/windows_api.h"
 
 namespace support::files {
@@ -359,6 +360,53 @@ TEST_F(Files, ListDirectoryOfAnEmptyOrMissingDirectory) {
 
     EXPECT_FALSE(ListDirectory(Path("missing"), entries));
     EXPECT_EQ(LastErrorCode(), kErrNotFound) << LastSystemError();
+}
+
+// The index answers as the file system would: names in any case, letters
+// beyond ASCII too, and nothing for a name the folder does not hold.
+TEST_F(Files, DirectoryIndexFindsNamesAsWindowsCompares) {
+    MakeRawFile(Path("Clip.DAT"), "abc");
+    MakeRawFile(Path(kJuergenNihon), "");
+    for (int i = 0; i < 40; ++i) MakeRawFile(Path("file" + std::to_string(i)), "");
+    ASSERT_TRUE(SetFileAttributesW(Utf8ToWide(Path("file7")).c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(CreateDirectoryW(Utf8ToWide(Path("sub")).c_str(), nullptr));
+
+    DirectoryIndex index;
+    ASSERT_TRUE(index.List(folder_)) << LastErrorText();
+    struct Case {
+        std::string asked;
+        const char* found;  // nullptr: no entry
+    };
+    const Case cases[] = {
+        {"Clip.DAT", "Clip.DAT"},
+        {"clip.dat", "Clip.DAT"},
+        {"J\xC3\x9CRGEN \xE6\x97\xA5\xE6\x9C\xAC", kJuergenNihon},  // "JÜRGEN 日本"
+        {"FILE39", "file39"},
+        {"SUB", "sub"},
+        {"clip.da", nullptr},
+        {"clip.dat ", nullptr},
+        {"file40", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const DirectoryEntry* entry = index.Find(c.asked);
+        if (c.found == nullptr) {
+            EXPECT_EQ(entry, nullptr);
+        } else {
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->name, c.found);
+        }
+    }
+    EXPECT_EQ(index.Find("clip.dat")->size, 3u);
+    EXPECT_NE(index.Find("File7")->attributes & kAttributeReadOnly, 0u);
+    EXPECT_TRUE(index.Find("sub")->IsDirectory());
+    ASSERT_TRUE(SetFileAttributesW(Utf8ToWide(Path("file7")).c_str(), FILE_ATTRIBUTE_NORMAL));
+
+    EXPECT_FALSE(index.List(Path("missing")));
+    EXPECT_EQ(LastErrorCode(), kErrNotFound) << LastSystemError();
+    EXPECT_FALSE(index.IsListed());
+    EXPECT_EQ(index.Find("clip.dat"), nullptr) << "a failed listing forgets the last one";
 }
 
 TEST_F(Files, RemoveDirectoryTreeRemovesProtectedEntriesToo) {
