@@ -49,7 +49,7 @@ constexpr std::size_t kCopyBufferSize = 1 << 20;
 bool IsWriteProtected(const std::string& path) {
     std::uint32_t attributes = 0;
     return files::GetAttributes(path, attributes) &&
-           (attributes & (files::kAttributeReadOnly | files::kAttributeHidden)) != 0;
+           (attributes & files::kWriteProtection) != 0;
 }
 
 }  // namespace

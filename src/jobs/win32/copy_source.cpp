@@ -1,6 +1,7 @@
 #include "jobs/win32/copy_source.h"
 
 #include "support/error_codes.h"
+#include "support/win32/files.h"
 #include "support/win32/last_error.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
@@ -63,8 +64,7 @@ std::optional<support::VersionTag> CopySource::ReadVersionTag() {
 bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes) {
     const std::wstring target = support::win32::Wide(destination);
     const DWORD attributes = destinationAttributes ? *destinationAttributes : ::GetFileAttributesW(target.c_str());
-    constexpr DWORD kWriteProtection = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kWriteProtection) != 0) {
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & support::files::kWriteProtection) != 0) {
         support::SetLastErrorFromSystem(ERROR_ACCESS_DENIED);
         return false;
     }

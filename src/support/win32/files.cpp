@@ -143,7 +143,7 @@ bool Copy(const std::string& source, const std::string& destination, CopyMode mo
     // by root. Asking first makes write protection the same everywhere.
     if (mode == CopyMode::Overwrite) {
         const DWORD attributes = ::GetFileAttributesW(target.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (kAttributeReadOnly | kAttributeHidden)) != 0) {
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kWriteProtection) != 0) {
             return Fail(ERROR_ACCESS_DENIED);
         }
     }
@@ -166,7 +166,7 @@ bool SetAttributes(const std::string& path, std::uint32_t attributes) {
 bool ClearReadOnlyAndHidden(const std::string& path) {
     std::uint32_t attributes = 0;
     return GetAttributes(path, attributes) &&
-           SetAttributes(path, attributes & ~(kAttributeReadOnly | kAttributeHidden));
+           SetAttributes(path, attributes & ~kWriteProtection);
 }
 
 bool GetLastWriteTime(const std::string& path, FileTime& time) {

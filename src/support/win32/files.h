@@ -16,6 +16,8 @@ inline constexpr std::uint32_t kAttributeReadOnly = 0x01;
 inline constexpr std::uint32_t kAttributeHidden = 0x02;
 inline constexpr std::uint32_t kAttributeDirectory = 0x10;
 inline constexpr std::uint32_t kAttributeReparsePoint = 0x400;
+// Windows refuses to replace a file with either of these ("access denied").
+inline constexpr std::uint32_t kWriteProtection = kAttributeReadOnly | kAttributeHidden;
 
 // 100-nanosecond intervals since 1601-01-01 UTC, as Windows keeps file times.
 using FileTime = std::uint64_t;
