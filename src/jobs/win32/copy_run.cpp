@@ -17,18 +17,20 @@ namespace files = support::files;
 
 // The protocol knows where a line starts from the last character of an
 // entry's format, so a text that ends a line is written with "\n" in the
-// format.
+// format. The lines of the files keep the protocol open (each is flushed,
+// so a crash loses none of them): under Wine an opening costs as much as
+// the copy of a small file. The job's result line closes it again.
 void WriteEntry(setup::LogLevel level, std::string_view text) {
     const char* tag = level == setup::LogLevel::None ? nullptr : "";
+    constexpr bool kKeepOpen = true;
     if (!text.empty() && text.back() == '\n') {
-        setup::LogAt(level, tag, false, "%s\n", text.substr(0, text.size() - 1));
+        setup::LogAt(level, tag, kKeepOpen, "%s\n", text.substr(0, text.size() - 1));
     } else if (!text.empty()) {
-        setup::LogAt(level, tag, false, "%s", text);
+        setup::LogAt(level, tag, kKeepOpen, "%s", text);
     }
 }
 
-// The protocol opens and closes its file for every entry; the plain lines
-// that one decision writes together go in as one entry.
+// The plain lines that one decision writes together go in as one entry.
 void WriteLines(const std::vector<CopyProtocolLine>& lines, std::string_view tail = {}) {
     std::string plain;
     for (const CopyProtocolLine& line : lines) {
