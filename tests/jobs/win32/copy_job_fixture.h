@@ -1,24 +1,18 @@
-// A scratch folder, a protocol, the English texts and a scripted requester
-// for the copy job's tests under Wine.
+// A run of a test product ("NmTestCopy") with a protocol, the English texts
+// and a scripted requester for the copy job's tests under Wine.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "jobs/copy_job.h"
-#include "setup/protocol.h"
-#include "setup/scratch_protocol_environment.h"
-#include "setup/variables.h"
+#include "setup/win32/test_product_run.h"
 #include "support/win32/files.h"
-#include "support/win32/registry.h"
-#include "wizard/language.h"
 #include "wizard/scripted_requester.h"
 
 namespace jobs::testing {
@@ -64,32 +58,16 @@ inline std::string OkRequestBlock(const std::string& body) {
     return std::string(kDate) + "\n------ BOOL-Req: \"\" ------\n" + body + "\n------>> Ok <<------\n\n";
 }
 
-class CopyJobTest : public setup::testing::ScratchFolderTest {
+class CopyJobTest : public setup::testing::TestProductRun {
 protected:
     static constexpr char kProductKey[] = "SOFTWARE\\Quorin\\NmTestCopy";
 
+    CopyJobTest() : TestProductRun("NmTestCopy", Texts::English) {}
+
     void SetUp() override {
-        ScratchFolderTest::SetUp();
-        folder_ = root_.string();
-        std::replace(folder_.begin(), folder_.end(), '/', '\\');
-        env_ = std::make_unique<setup::testing::ScratchProtocolEnvironment>(root_);
-        setup::ProtocolStart(*env_, Path("protocol.txt"));
-        setup::CreateVariableTable();
-        wizard::LoadLanguageTexts(wizard::kEnglishLanguage, 0);
-        setup::SetVariableNumber(setup::kVarDoModify, 1);
-        setup::SetVariableText(setup::kVarProductName, "NmTestCopy");
-        setup::SetVariableText(setup::kVarPathVersion, "9.9");
+        TestProductRun::SetUp();
+        StartProtocol();
     }
-
-    void TearDown() override {
-        support::registry::DeleteKeyTree(support::registry::Root::Machine, kProductKey);
-        setup::ReleaseVariableTable();
-        ScratchFolderTest::TearDown();
-    }
-
-    void SetDryRun() { setup::SetVariableNumber(setup::kVarDoModify, 0); }
-
-    std::string Path(std::string_view relative) const { return folder_ + "\\" + std::string(relative); }
 
     void MakeFile(std::string_view relative, std::string_view bytes, FileTime time = kSomeTime) {
         const std::string path = Path(relative);
@@ -143,19 +121,6 @@ protected:
     }
 
     wizard::testing::ScriptedRequester requester_;
-    std::string folder_;
-
-private:
-    // The whole protocol without its byte-order mark and carriage returns
-    // (its first opening appends in text mode).
-    std::string Protocol() const {
-        std::string text = setup::testing::ScratchProtocolEnvironment::Read(setup::ProtocolPath());
-        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-        std::erase(text, '\r');
-        return text;
-    }
-
-    std::unique_ptr<setup::testing::ScratchProtocolEnvironment> env_;
 };
 
 }  // namespace jobs::testing

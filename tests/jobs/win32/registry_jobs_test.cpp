@@ -120,7 +120,7 @@ TEST_F(RegistryJobsTest, UninstallEntryHoldsEveryValueOfTheTable) {
     } const cases[] = {{"no update page", nullptr}, {"empty update page", ""}, {"an update page", "%k44sp"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        journal::testing::RemoveTestProductKeys();
+        RemoveProductKeys();
         if (c.updateUrl) setup::SetVariableText(setup::kVarUpdateUrl, c.updateUrl);
         Values expected = ExpectedEntry();
         if (c.updateUrl && *c.updateUrl) expected["URLUpdateInfo"] = std::string("https://quorin.example/sp");
@@ -165,9 +165,9 @@ TEST_F(RegistryJobsTest, AKeyThatCannotBeMadeIsLoggedAndFailsTheJob) {
         setup::SetVariableText(c.variable, longName);
         EXPECT_FALSE(c.job());
         setup::SetVariableText(c.variable, text);
-        EXPECT_NE(ProtocolText().find("error<>: IDL_RegisteryMakeDir " + c.key + ": RegCreateKeyEx() fails win32-error="),
+        EXPECT_NE(Protocol().find("error<>: IDL_RegisteryMakeDir " + c.key + ": RegCreateKeyEx() fails win32-error="),
                   std::string::npos)
-            << ProtocolText();
+            << Protocol();
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(RegistryJobsTest, NamedJobsRunInPriorityOrderAndOnlyNameThemselvesInADryR
     setup::SetVariableNumber(setup::kVarDoModify, 0);
     StartProtocol();
     EXPECT_TRUE(ProcessJobsSilently());
-    const std::string protocol = ProtocolText();
+    const std::string protocol = Protocol();
     std::size_t at = 0;
     for (const char* line : {"DRY: Registry_MakeSoftwareItem\n", "DRY: Registry_RemSoftwareItem\n",
                              "DRY: Registry_AddAppInstall\n", "DRY: Registry_RemAppInstall\n"}) {

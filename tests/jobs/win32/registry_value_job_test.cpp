@@ -63,7 +63,7 @@ TEST_F(RegistryValueJobTest, ExpandsItsTextsWhenItRunsAndWritesAStringOnlyInARea
 
         setup::SetVariableNumber(setup::kVarDoModify, 0);
         EXPECT_TRUE(job.Execute(progress));
-        EXPECT_NE(ProtocolText().find(c.dryLine), std::string::npos) << ProtocolText();
+        EXPECT_NE(Protocol().find(c.dryLine), std::string::npos) << Protocol();
         EXPECT_FALSE(support::registry::KeyExists(Root::User, c.expectedKey)) << "a dry run changes nothing";
 
         setup::SetVariableNumber(setup::kVarDoModify, 1);
@@ -81,7 +81,7 @@ TEST_F(RegistryValueJobTest, AValueThatCannotBeWrittenDoesNotStopTheRun) {
     T_SilentProgress progress;
     EXPECT_TRUE(job.Execute(progress));
     EXPECT_EQ(support::registry::LastError().failure, support::registry::Failure::CreateKey);
-    EXPECT_EQ(ProtocolText().find("error"), std::string::npos) << ProtocolText();
+    EXPECT_EQ(Protocol().find("error"), std::string::npos) << Protocol();
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(JournalTest, ExtendsWhatAnEarlierRunWroteComparingWholeItems) {
     };
     for (const EarlierRunCase& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::RemoveTestProductKeys();
+        RemoveProductKeys();
         WriteEarlierRun(c.earlier);
         EXPECT_TRUE(AddUninstall(c.kind, c.item));
         EXPECT_EQ(JournalValues(), c.expected);
@@ -168,10 +168,10 @@ TEST_F(JournalTest, AKeyThatCannotBeMadeIsLogged) {
     StartProtocol();
     EXPECT_FALSE(AddUninstall(kKindCopy, "C:\\a"));
     const std::string key = "SOFTWARE\\Quorin\\" + longName + "\\9.9\\uninstall-path";
-    EXPECT_NE(ProtocolText().find("error<>: IDL_RegisteryMakeDir " + key + ": " +
+    EXPECT_NE(Protocol().find("error<>: IDL_RegisteryMakeDir " + key + ": " +
                                   support::registry::LastError().text + "\n"),
               std::string::npos)
-        << ProtocolText();
+        << Protocol();
     EXPECT_EQ(support::registry::LastError().failure, support::registry::Failure::CreateKey);
 }
 
@@ -180,7 +180,7 @@ TEST_F(JournalTest, AValueThatCannotBeWrittenIsLogged) {
     const std::string longKind(20'000, 'k');
     StartProtocol();
     EXPECT_FALSE(AddUninstall(longKind, "C:\\a"));
-    EXPECT_NE(ProtocolText().find(std::string("error<>: IDL_RegisteryWriteDirectString ") + testing::kTestJournalKey +
+    EXPECT_NE(Protocol().find(std::string("error<>: IDL_RegisteryWriteDirectString ") + testing::kTestJournalKey +
                                   "\\" + longKind + ": " + support::registry::LastError().text + "\n"),
               std::string::npos);
     EXPECT_EQ(support::registry::LastError().failure, support::registry::Failure::SetValue);

@@ -64,7 +64,7 @@ TEST_F(UninstallOpsTest, ARealRunWritesAHeaderThatTheArgumentsReaderReadsBack) {
     EXPECT_EQ(text,
               "ADMIN\nPRODUCTVERSION = \"5.2 beta\"\nPATHVERSION = \"9.9\"\n"
               "PRODUCTNAME = \"Nivelmark Titler, Pro=1\"\nMAINNAME = \"NmTestJournal\"\n");
-    EXPECT_NE(ProtocolText().find("Uninstall-Ops:\n" + text + "\n\n"), std::string::npos) << ProtocolText();
+    EXPECT_NE(Protocol().find("Uninstall-Ops:\n" + text + "\n\n"), std::string::npos) << Protocol();
 
     const std::unique_ptr<setup::ArgsParse> parse = setup::ReadArgsFile(
         OpsPath(), files::ReadWholeFile, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
@@ -80,14 +80,14 @@ TEST_F(UninstallOpsTest, WithoutNamesTheHeaderIsTheSwitchAlone) {
     SetNames("", "", "", "");
     EXPECT_TRUE(MakeUninstallOps());
     EXPECT_EQ(FileText(OpsPath()), "ADMIN\n");
-    EXPECT_NE(ProtocolText().find("Uninstall-Ops:\nADMIN\n\n\n"), std::string::npos) << ProtocolText();
+    EXPECT_NE(Protocol().find("Uninstall-Ops:\nADMIN\n\n\n"), std::string::npos) << Protocol();
 }
 
 TEST_F(UninstallOpsTest, ADryRunWritesTheProtocolBlockButNoFile) {
     setup::SetVariableNumber(setup::kVarDoModify, 0);
     EXPECT_TRUE(MakeUninstallOps());
-    EXPECT_NE(ProtocolText().find("Uninstall-Ops:\n" + UninstallOpsText() + "\n\n"), std::string::npos)
-        << ProtocolText();
+    EXPECT_NE(Protocol().find("Uninstall-Ops:\n" + UninstallOpsText() + "\n\n"), std::string::npos)
+        << Protocol();
     EXPECT_FALSE(files::Exists(OpsPath()));
 }
 
@@ -95,9 +95,9 @@ TEST_F(UninstallOpsTest, AFileThatCannotBeWrittenIsLoggedAndTheJobSucceeds) {
     const std::string missing = program_ + "\\missing";
     setup::SetVariableText(setup::kVarDstEnterAppPath, missing);
     EXPECT_TRUE(MakeUninstallOps());
-    EXPECT_NE(ProtocolText().find("error<>: " + missing + "\\ops.txt: 2, No such file or directory\n"),
+    EXPECT_NE(Protocol().find("error<>: " + missing + "\\ops.txt: 2, No such file or directory\n"),
               std::string::npos)
-        << ProtocolText();
+        << Protocol();
 }
 
 TEST_F(UninstallOpsTest, TheJobsComeOnlyWithASetupProgramAndInstallTheUninstaller) {

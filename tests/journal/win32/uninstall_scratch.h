@@ -1,27 +1,21 @@
-// What the journal's tests under Windows share: a scratch folder with a
-// protocol, the English texts, a real run of a test product ("NmTestUndo"
-// 9.9, whose registry keys are removed afterwards) and files with "$VER:"
-// tags.
+// What the journal's tests under Windows share: a real run of a test
+// product ("NmTestUndo" 9.9) with the English texts and a protocol, and
+// files with "$VER:" tags.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "jobs/job_list.h"
-#include "setup/protocol.h"
-#include "setup/scratch_protocol_environment.h"
-#include "setup/variables.h"
+#include "setup/win32/test_product_run.h"
 #include "support/path_text.h"
 #include "support/win32/files.h"
 #include "support/win32/registry.h"
-#include "wizard/language.h"
 
 namespace journal::testing {
 
 inline constexpr char kTestProduct[] = "NmTestUndo";
-inline constexpr char kTestPathVersion[] = "9.9";
+using setup::testing::kTestPathVersion;
 // Below the maker's key as the product key is; removed after every test
 // from both the machine's and the current user's part of the registry.
 inline constexpr char kTestProductRoot[] = "SOFTWARE\\Quorin\\NmTestUndo";
@@ -41,36 +35,19 @@ inline std::string TaggedBytes(const std::string& version) {
            std::string("\0\xff\r\n tail", 10);
 }
 
-class UninstallScratchTest : public setup::testing::ScratchFolderTest {
+class UninstallScratchTest : public setup::testing::TestProductRun {
 protected:
+    UninstallScratchTest() : TestProductRun(kTestProduct, Texts::English) {}
+
     void SetUp() override {
-        ScratchFolderTest::SetUp();
-        setup::CreateVariableTable();
-        wizard::LoadLanguageTexts(wizard::kEnglishLanguage, 0);
-        setup::SetVariableText(setup::kVarProductName, kTestProduct);
-        setup::SetVariableText(setup::kVarPathVersion, kTestPathVersion);
+        TestProductRun::SetUp();
         setup::SetVariableText(setup::kVarDstEnterAppPath, Path("prog"));
-        SetDryRun(false);
-        jobs::ClearJobs();
-        environment_ = std::make_unique<setup::testing::ScratchProtocolEnvironment>(root_);
-        protocolPath_ = Path("protocol.txt");
-        setup::ProtocolStart(*environment_, protocolPath_);
+        StartProtocol();
         RemoveTestKeys();
     }
     void TearDown() override {
         RemoveTestKeys();
-        jobs::ClearJobs();
-        setup::ReleaseVariableTable();
-        ScratchFolderTest::TearDown();
-    }
-
-    static void SetDryRun(bool dry) { setup::SetVariableNumber(setup::kVarDoModify, dry ? 0 : 1); }
-
-    // A path below the scratch folder, with Windows separators.
-    std::string Path(const std::string& relative) const {
-        std::string path = (root_ / relative).string();
-        for (char& c : path) c = c == '/' ? '\\' : c;
-        return path;
+        TestProductRun::TearDown();
     }
 
     static void MakeFile(const std::string& path, const std::string& bytes) {
@@ -84,28 +61,13 @@ protected:
     }
     static bool Exists(const std::string& path) { return support::files::Exists(path); }
 
-    // What was written to the protocol since the test began, line ends as "\n".
-    std::string Protocol() const {
-        setup::ProtocolClose();
-        std::string text = setup::testing::ScratchProtocolEnvironment::Read(protocolPath_);
-        std::erase(text, '\r');
-        const std::string start = "\xEF\xBB\xBF";
-        if (text.rfind(start, 0) == 0) text.erase(0, start.size());
-        return text;
-    }
-
-    static void RemoveTestKeys() {
+    // The product's keys and the value a test puts into the user's root key.
+    void RemoveTestKeys() const {
+        RemoveProductKeys();
         using support::registry::Root;
-        if (support::registry::KeyExists(Root::Machine, kTestProductRoot))
-            support::registry::DeleteKeyTree(Root::Machine, kTestProductRoot);
-        if (support::registry::KeyExists(Root::User, kTestProductRoot))
-            support::registry::DeleteKeyTree(Root::User, kTestProductRoot);
         if (support::registry::ValueExists(Root::User, "", kTestRootValue))
             support::registry::DeleteValue(Root::User, "", kTestRootValue);
     }
-
-    std::unique_ptr<setup::testing::ScratchProtocolEnvironment> environment_;
-    std::string protocolPath_;
 };
 
 }  // namespace journal::testing
