@@ -5,6 +5,10 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+free_kib=$(df -Pk . | awk 'NR == 2 { print $4 }')
+if [ "$free_kib" -lt $((6 * 1024 * 1024)) ]; then
+    echo "warning: $((free_kib / 1024)) MiB free here; the tests need about 6 GB (two Wine prefixes at a time)" >&2
+fi
 tools/bootstrap.sh
 tools/build.sh
 if [ -n "${NM_FUZZ_SECONDS:-}" ]; then
