@@ -21,7 +21,7 @@ NM_DRIVE_C="$WINEPREFIX/drive_c"
 nm_at_exit=
 nm_cleanup() {
     status=$?
-    eval "$nm_at_exit"
+    eval "$nm_at_exit" || true
     [ $status = 0 ] || return 0
     wineserver -k 2>/dev/null || true
     rm -rf "$NM_WORK" "$WINEPREFIX.lock" "$WINEPREFIX.boot.log"
