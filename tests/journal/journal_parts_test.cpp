@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/journal_test_texts.h"
 #include "support/format.h"
 
 namespace journal {
@@ -14,6 +15,8 @@ void PrintTo(const PartWrite& write, std::ostream* out) {
 }
 
 namespace {
+
+using testing::SplitItems;
 
 TEST(JournalParts, ValueNames) {
     EXPECT_EQ(PartValueName("copy", 0), "copy");
@@ -74,16 +77,6 @@ void Record(KindIndex& index, std::vector<std::string>& parts, const std::string
     if (write.part == static_cast<int>(parts.size())) parts.emplace_back();
     parts[write.part] = write.text;
     index.Commit(item, std::move(write));
-}
-
-std::vector<std::string> SplitItems(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = text.find(';', begin)) != std::string::npos; begin = end + 1) {
-        items.push_back(text.substr(begin, end - begin));
-    }
-    items.push_back(text.substr(begin));
-    return items;
 }
 
 TEST(JournalParts, ALargeInstallationKeepsEveryItemWholeAcrossRuns) {

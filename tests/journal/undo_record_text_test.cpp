@@ -5,19 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "support/format.h"
+#include "journal/journal_test_texts.h"
 
 namespace journal {
 namespace {
 
-// A record in one line, so that a failure shows every field.
-std::string Describe(const std::optional<UndoRecord>& record) {
-    if (!record) return "none";
-    const auto& o = record->oldVersion;
-    const auto& n = record->newVersion;
-    return support::Format("%u.%u.%u -> %u.%u.%u [%s]", o.major, o.minor, o.release, n.major, n.minor, n.release,
-                           record->file);
-}
+using testing::Describe;
 
 // Reads `bytes` as the file "ops.txt".
 std::optional<UndoRecord> ReadFromBytes(const std::string& bytes) {

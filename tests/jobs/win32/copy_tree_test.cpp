@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include "jobs/copy_job.h"
 #include "jobs/win32/copy_job_fixture.h"
 #include "journal/journal.h"
+#include "journal/journal_test_texts.h"
 #include "journal/undo_record.h"
 #include "support/path_text.h"
 
@@ -298,12 +298,8 @@ TEST_F(CopyTree, RecordsInTheJournal) {
             EXPECT_EQ(expected.count(journal), 1u) << journal;
             continue;
         }
-        std::set<std::string> recorded;
-        for (std::size_t start = 0; start <= journal.size();) {
-            const std::size_t end = std::min(journal.find(';', start), journal.size());
-            recorded.insert(journal.substr(start, end - start));
-            start = end + 1;
-        }
+        const std::vector<std::string> items = journal::testing::SplitItems(journal);
+        const std::set<std::string> recorded(items.begin(), items.end());
         EXPECT_EQ(recorded, expected) << journal;
         EXPECT_EQ(journal.rfind(root + (c.items.size() > 1 ? ";" : ""), 0), 0u) << "the root comes first";
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "journal/journal_parts.h"
+#include "journal/journal_test_texts.h"
 #include "journal/win32/test_product.h"
 #include "support/format.h"
 #include "support/win32/registry.h"
@@ -15,6 +16,7 @@ namespace journal {
 namespace {
 
 using support::registry::Root;
+using testing::SplitItems;
 using Values = std::map<std::string, std::string>;
 
 // Every value of the journal key as the registry holds it.
@@ -35,16 +37,6 @@ void WriteEarlierRun(const Values& values) {
     for (const auto& [name, text] : values) {
         ASSERT_TRUE(support::registry::WriteString(Root::Machine, testing::kTestJournalKey, name, text));
     }
-}
-
-std::vector<std::string> SplitItems(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = text.find(';', begin)) != std::string::npos; begin = end + 1) {
-        items.push_back(text.substr(begin, end - begin));
-    }
-    items.push_back(text.substr(begin));
-    return items;
 }
 
 class JournalTest : public testing::TestProductTest {};

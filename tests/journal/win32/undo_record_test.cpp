@@ -5,27 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "journal/journal_test_texts.h"
 #include "journal/undo_record_text.h"
 #include "journal/win32/uninstall_scratch.h"
 #include "support/error_codes.h"
-#include "support/format.h"
 #include "support/win32/files.h"
 
 namespace journal {
 namespace {
 
 namespace files = support::files;
+using testing::Describe;
 using testing::Escaped;
 using testing::TaggedBytes;
-
-// A record in one line, so that a failure shows every field.
-std::string Describe(const std::optional<UndoRecord>& record) {
-    if (!record) return "none";
-    const auto& o = record->oldVersion;
-    const auto& n = record->newVersion;
-    return support::Format("%u.%u.%u -> %u.%u.%u [%s]", o.major, o.minor, o.release, n.major, n.minor, n.release,
-                           record->file);
-}
 
 class UndoRecordTest : public testing::UninstallScratchTest {
 protected:
