@@ -1,7 +1,8 @@
 #include "jobs/call_job.h"
 
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 
 namespace jobs {
 
@@ -20,11 +21,11 @@ T_CallJob::T_CallJob(std::string description, std::string name, ProgressFunction
       weight_(weight),
       skipInDryRun_(skipInDryRun) {}
 
-std::string T_CallJob::Describe() const { return setup::ExpandText(description_); }
+std::string T_CallJob::Describe() const { return run_state::ExpandText(description_); }
 
 bool T_CallJob::Execute(T_JobProgress& progress) {
-    const bool dry = IsDryRun();
-    if (!name_.empty()) setup::LogPlain(nullptr, dry ? "DRY: %s\n" : "%s\n", setup::ExpandText(name_));
+    const bool dry = run_state::IsDryRun();
+    if (!name_.empty()) run_state::LogPlain(nullptr, dry ? "DRY: %s\n" : "%s\n", run_state::ExpandText(name_));
     if (dry && skipInDryRun_) return true;
     if (function_) return function_();
     if (progressFunction_) return progressFunction_(progress);

@@ -1,6 +1,6 @@
 #include "jobs/com_error.h"
 
-#include "wizard/requesters.h"
+#include "run_state/requesters.h"
 
 namespace jobs {
 
@@ -18,9 +18,9 @@ const char* ComErrorText(ComResult code) {
 void ReportComError(ComResult code, const std::string& extra) {
     if (code == kComOk) return;
     if (const char* text = ComErrorText(code)) {
-        wizard::AskOkFormatted("%s (%x)\n%s", text, code, extra);
+        run_state::AskOkFormatted("%s (%x)\n%s", text, code, extra);
     } else {
-        wizard::AskOkFormatted("Error %#x\n%s", code, extra);
+        run_state::AskOkFormatted("Error %#x\n%s", code, extra);
     }
 }
 

@@ -18,16 +18,16 @@ public:
 
     template <typename... A>
     void plain(std::string_view format, const A&... args) {
-        add(setup::LogLevel::None, format, args...);
+        add(run_state::LogLevel::None, format, args...);
     }
     template <typename... A>
     void error(std::string_view format, const A&... args) {
-        add(setup::LogLevel::Error, format, args...);
+        add(run_state::LogLevel::Error, format, args...);
     }
 
 private:
     template <typename... A>
-    void add(setup::LogLevel level, std::string_view format, const A&... args) {
+    void add(run_state::LogLevel level, std::string_view format, const A&... args) {
         result_.lines.push_back({level, support::Format(format, args...)});
     }
 

@@ -11,7 +11,7 @@
 
 #include "jobs/copy_flags.h"
 #include "jobs/local_file_time.h"
-#include "setup/protocol.h"
+#include "run_state/protocol.h"
 #include "support/version_tag.h"
 
 namespace jobs {
@@ -50,7 +50,7 @@ struct CopyDecisionInput {
 };
 
 struct CopyProtocolLine {
-    setup::LogLevel level = setup::LogLevel::None;
+    run_state::LogLevel level = run_state::LogLevel::None;
     std::string text;  // formatted, ending in a line feed
     bool operator==(const CopyProtocolLine&) const = default;
 };

@@ -1,8 +1,8 @@
 #include "jobs/error_requester.h"
 
-#include "setup/variables.h"
+#include "run_state/requesters.h"
+#include "run_state/variables.h"
 #include "support/error_codes.h"
-#include "wizard/requesters.h"
 
 namespace jobs {
 namespace {
@@ -20,10 +20,10 @@ constexpr int kAskedErrorsInTree = 2;
 HelpPageOpener gHelpPageOpener = nullptr;
 SupportMailStarter gSupportMailStarter = nullptr;
 
-std::string Text(int id) { return setup::ExpandVariable(id); }
+std::string Text(int id) { return run_state::ExpandVariable(id); }
 // A text with conversions for arguments: its %k references are resolved in
 // the same formatting pass that fills the arguments.
-const std::string& FormatText(int id) { return setup::GetVariableText(id); }
+const std::string& FormatText(int id) { return run_state::GetVariableText(id); }
 
 }  // namespace
 
@@ -62,18 +62,18 @@ bool CopyErrorRequester(ErrorRequesterMode mode, JobErrors& errors, const std::s
     bool skip = false;
     switch (mode) {
         case ErrorRequesterMode::Question:
-            skip = wizard::AskYesNo(
-                setup::FormatVariables(FormatText(kTextProcessingError), path, detail, code, Text(kTextIgnoreTail)));
+            skip = run_state::AskYesNo(run_state::FormatVariables(FormatText(kTextProcessingError), path, detail, code,
+                                                                  Text(kTextIgnoreTail)));
             break;
         case ErrorRequesterMode::Notice:
-            wizard::AskOk(setup::FormatVariables(FormatText(kTextProcessingError), path, detail, code, ""));
+            run_state::AskOk(run_state::FormatVariables(FormatText(kTextProcessingError), path, detail, code, ""));
             break;
         case ErrorRequesterMode::DirectoryNotice:
-            wizard::AskOk(setup::FormatVariables(FormatText(kTextDirectoryError), path, detail, code, ""));
+            run_state::AskOk(run_state::FormatVariables(FormatText(kTextDirectoryError), path, detail, code, ""));
             break;
     }
     if (mode != ErrorRequesterMode::Question && code == support::kErrInUse && gHelpPageOpener)
-        gHelpPageOpener(setup::ExpandText(kFilesInUseHelpAddress));
+        gHelpPageOpener(run_state::ExpandText(kFilesInUseHelpAddress));
     return skip;
 }
 
@@ -84,8 +84,9 @@ bool TreeCopyErrorRequester(JobErrors& errors, const std::string& path) {
 
 void ReportErrorCount(const JobErrors& errors) {
     if (errors.count <= 0) return;
-    const std::string text = setup::FormatVariables(FormatText(kTextErrorCount), errors.count) + "\n\n" + Text(kTextOfferMail);
-    if (wizard::AskOkCancel(text) && gSupportMailStarter) gSupportMailStarter();
+    const std::string text =
+        run_state::FormatVariables(FormatText(kTextErrorCount), errors.count) + "\n\n" + Text(kTextOfferMail);
+    if (run_state::AskOkCancel(text) && gSupportMailStarter) gSupportMailStarter();
 }
 
 }  // namespace jobs

@@ -42,7 +42,4 @@ public:
     virtual int Weight() const { return 0; }
 };
 
-// The run's dry-run state: variable 14's number is 0 in a dry run.
-bool IsDryRun();
-
 }  // namespace jobs

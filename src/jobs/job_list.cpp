@@ -2,7 +2,8 @@
 
 #include <list>
 
-#include "setup/protocol.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
 #include "support/format.h"
 #include "support/wildcard.h"
 
@@ -95,7 +96,7 @@ void ClearJobs() {
 
 JobListings BuildJobLists() {
     JobListings listings;
-    if (IsDryRun()) {
+    if (run_state::IsDryRun()) {
         listings.user = "###### DRY ######\n";
         listings.full = listings.user;
     }
@@ -111,11 +112,11 @@ JobListings BuildJobLists() {
     return listings;
 }
 
-void LogJobList() { setup::LogInfo(nullptr, "List of Jobs:\n%s\n", BuildJobLists().full); }
+void LogJobList() { run_state::LogInfo(nullptr, "List of Jobs:\n%s\n", BuildJobLists().full); }
 
 bool ProcessJobs(T_JobProgress& progress) {
     const int count = JobCount();
-    setup::LogInfo(nullptr, "Begin processing #%d jobs\n", count);
+    run_state::LogInfo(nullptr, "Begin processing #%d jobs\n", count);
     int total = 0;
     for (const Entry& entry : Entries()) total += entry.job->Weight();
 
@@ -126,18 +127,18 @@ bool ProcessJobs(T_JobProgress& progress) {
         T_Job& job = *entry.job;
         const int weight = job.Weight();
         progress.BeginJob(done, total, weight);
-        setup::LogInfo(nullptr, "Job %d): %s\n", position, job.Describe());
+        run_state::LogInfo(nullptr, "Job %d): %s\n", position, job.Describe());
         done += weight;
         if (!job.Execute(progress)) {
-            setup::LogError("", "jobs abort\n");
+            run_state::LogError("", "jobs abort\n");
             return false;
         }
         if (progress.IsAborted()) {
-            setup::LogWarn("", "User abort - jobs\n");
+            run_state::LogWarn("", "User abort - jobs\n");
             return false;
         }
     }
-    setup::LogInfo(nullptr, "End processing jobs\n");
+    run_state::LogInfo(nullptr, "End processing jobs\n");
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "jobs/shell_execute_report.h"
 
-#include "wizard/requesters.h"
+#include "run_state/requesters.h"
 
 namespace jobs {
 namespace {
@@ -31,7 +31,7 @@ const char* ShellExecuteResultText(int result) {
 
 void ReportShellExecute(const std::string& path, int result) {
     if (result < 0 || result > kLastFailureResult) return;
-    wizard::ShowErrorFormatted("ShellExecute:\n%#s\n%d: %s\n", path, result, ShellExecuteResultText(result));
+    run_state::ShowErrorFormatted("ShellExecute:\n%#s\n%d: %s\n", path, result, ShellExecuteResultText(result));
 }
 
 }  // namespace jobs

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "setup/variables.h"
+#include "run_state/variables.h"
 #include "support/format.h"
 
 namespace jobs {
@@ -59,26 +59,26 @@ std::string FormatGuid(const GuidBytes& g) {
 }
 
 std::string UninstallEntryKey() {
-    return setup::ExpandText("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%k11");
+    return run_state::ExpandText("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%k11");
 }
 
 std::vector<UninstallValue> UninstallEntryValues(const UninstallEntryFacts& facts) {
-    using setup::ExpandVariable;
-    const std::string uninstaller = ExpandVariable(setup::kVarUninstallPath);
-    const std::string version = ExpandVariable(setup::kVarProductVersion);
+    using run_state::ExpandVariable;
+    const std::string uninstaller = ExpandVariable(run_state::kVarUninstallPath);
+    const std::string version = ExpandVariable(run_state::kVarProductVersion);
     const VersionNumbers numbers = ParseVersionNumbers(version);
     char date[16] = {};
     std::strftime(date, sizeof date, "%Y%m%d", &facts.localDate);
 
     std::vector<UninstallValue> values = {
-        {"DisplayName", ExpandVariable(setup::kVarSysProductName)},
-        {"UninstallString", support::Format("%#s %s", uninstaller, ExpandVariable(setup::kVarUninstallOption))},
+        {"DisplayName", ExpandVariable(run_state::kVarSysProductName)},
+        {"UninstallString", support::Format("%#s %s", uninstaller, ExpandVariable(run_state::kVarUninstallOption))},
         {"UninstallPath", uninstaller},
         {"DisplayIcon", uninstaller},
-        {"InstallLocation", ExpandVariable(setup::kVarDstAppPath)},
+        {"InstallLocation", ExpandVariable(run_state::kVarDstAppPath)},
         {"Publisher", std::string(kPublisher)},
-        {"Contact", ExpandVariable(setup::kVarSupportMail)},
-        {"HelpLink", ExpandVariable(setup::kVarHomepage)},
+        {"Contact", ExpandVariable(run_state::kVarSupportMail)},
+        {"HelpLink", ExpandVariable(run_state::kVarHomepage)},
         {"DisplayVersion", version},
         {"VersionMajor", static_cast<std::uint32_t>(numbers[0])},
         {"VersionMinor", static_cast<std::uint32_t>(numbers[1])},
@@ -88,7 +88,7 @@ std::vector<UninstallValue> UninstallEntryValues(const UninstallEntryFacts& fact
         {"InstallDate", std::string(date)},
     };
     // Only a text that expands to something: an unset variable would read "**NULL**".
-    const std::string updateUrl = setup::ExpandText(setup::GetVariableText(setup::kVarUpdateUrl));
+    const std::string updateUrl = run_state::ExpandText(run_state::GetVariableText(run_state::kVarUpdateUrl));
     if (!updateUrl.empty()) values.push_back({"URLUpdateInfo", updateUrl});
     return values;
 }

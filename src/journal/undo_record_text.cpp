@@ -13,7 +13,7 @@ enum UndoRecordSlot : std::size_t { kOver, kOrev, kOrel, kNver, kNrev, kNrel, kF
 
 // Versions are written as signed numbers, the way the parser reads them.
 std::int32_t Written(std::uint32_t field) { return static_cast<std::int32_t>(field); }
-std::uint32_t Read(const setup::ArgsParse& parse, std::size_t slot) {
+std::uint32_t Read(const run_state::ArgsParse& parse, std::size_t slot) {
     return static_cast<std::uint32_t>(parse.slot(slot).number);
 }
 
@@ -33,8 +33,8 @@ std::string UndoRecordText(const UndoRecord& record) {
                            Written(n.release), record.file);
 }
 
-std::optional<UndoRecord> ReadUndoRecordFile(const std::string& path, const setup::ArgsFileReader& reader) {
-    const auto parse = setup::ReadArgsFile(path, reader, kUndoRecordTemplate, kSlotCount, nullptr);
+std::optional<UndoRecord> ReadUndoRecordFile(const std::string& path, const run_state::ArgsFileReader& reader) {
+    const auto parse = run_state::ReadArgsFile(path, reader, kUndoRecordTemplate, kSlotCount, nullptr);
     if (!parse) return std::nullopt;
     UndoRecord record;
     record.oldVersion = {Read(*parse, kOver), Read(*parse, kOrev), Read(*parse, kOrel)};

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "journal/undo_record.h"
-#include "setup/args_file.h"
+#include "run_state/args_file.h"
 
 namespace journal {
 
@@ -25,6 +25,6 @@ std::string UndoRecordText(const UndoRecord& record);
 
 // Reads a record's "ops.txt"; none when it cannot be read or does not
 // parse. Keys missing from the file leave their fields 0 or empty.
-std::optional<UndoRecord> ReadUndoRecordFile(const std::string& path, const setup::ArgsFileReader& reader);
+std::optional<UndoRecord> ReadUndoRecordFile(const std::string& path, const run_state::ArgsFileReader& reader);
 
 }  // namespace journal

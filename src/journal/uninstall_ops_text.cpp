@@ -1,6 +1,6 @@
 #include "journal/uninstall_ops_text.h"
 
-#include "setup/variables.h"
+#include "run_state/variables.h"
 #include "support/format.h"
 
 namespace journal {
@@ -17,10 +17,10 @@ struct HeaderLine {
 // back as it was. A double quote inside a value, which no quoted value can
 // hold, is written as a single quote.
 constexpr HeaderLine kHeaderLines[] = {
-    {"PRODUCTVERSION = %#s\n", setup::kVarProductVersion},
-    {"PATHVERSION = %#s\n", setup::kVarPathVersion},
-    {"PRODUCTNAME = %#s\n", setup::kVarViewProductName},
-    {"MAINNAME = %#s\n", setup::kVarProductName},
+    {"PRODUCTVERSION = %#s\n", run_state::kVarProductVersion},
+    {"PATHVERSION = %#s\n", run_state::kVarPathVersion},
+    {"PRODUCTNAME = %#s\n", run_state::kVarViewProductName},
+    {"MAINNAME = %#s\n", run_state::kVarProductName},
 };
 
 std::string ReadableValue(std::string value) {
@@ -37,7 +37,7 @@ std::string UninstallOpsText() {
     std::string text = "ADMIN\n";
     for (const HeaderLine& line : kHeaderLines) {
         // An unset variable expands to nothing here, not to "**NULL**".
-        const std::string value = setup::ExpandText(setup::GetVariableText(line.variable));
+        const std::string value = run_state::ExpandText(run_state::GetVariableText(line.variable));
         if (!value.empty()) text += support::Format(line.format, ReadableValue(value));
     }
     return text;

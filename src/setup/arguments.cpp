@@ -1,8 +1,8 @@
 #include "setup/arguments.h"
 
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "setup/options.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
 #include "support/encoding.h"
 #include "support/path_text.h"
 
@@ -30,29 +30,29 @@ struct TextKeyword {
 };
 
 constexpr TextKeyword kTextKeywords[] = {
-    {kArgProductName, kVarViewProductName},
-    {kArgProductVersion, kVarProductVersion},
-    {kArgUpdateWelcomeTitle, kVarWelcomeUpdateTitle},
-    {kArgUpdateWelcomeInfo, kVarWelcomeUpdateInfo},
-    {kArgSrcAppPath, kVarSrcAppPath},
-    {kArgPersonalPath, kVarSrcPersonalPath},
-    {kArgSrcCopy, kVarSrcRawCopyPath},
-    {kArgDstCopy, kVarDstRawCopyPath},
-    {kArgCopyPattern, kVarSrcRawCopyPattern},
-    {kArgUpdateUrl, kVarUpdateUrl},
-    {kArgPathVersion, kVarPathVersion},
-    {kArgSrcAllAppDataPath, kVarSrcAllAppDataPath},
-    {kArgSrcAllDocumentsPath, kVarSrcAllDocumentsPath},
-    {kArgDstAllAppDataPath, kVarDstAllAppDataPath},
-    {kArgDstAllDocumentsPath, kVarDstAllDocumentsPath},
-    {kArgShortcutViewName1, kVarShortcutViewName1},
-    {kArgShortcutPath1, kVarShortcutPath1},
-    {kArgShortcutAttr1, kVarShortcutAttr1},
-    {kArgMainName, kVarProductName},
-    {kArgExtraPackName, kVarExtraPackName},
-    {kArgExtraPackMinVer, kVarExtraPackMinVer},
-    {kArgExtraPackMaxVer, kVarExtraPackMaxVer},
-    {kArgMustMinVer, kVarMustMinVer},
+    {kArgProductName, run_state::kVarViewProductName},
+    {kArgProductVersion, run_state::kVarProductVersion},
+    {kArgUpdateWelcomeTitle, run_state::kVarWelcomeUpdateTitle},
+    {kArgUpdateWelcomeInfo, run_state::kVarWelcomeUpdateInfo},
+    {kArgSrcAppPath, run_state::kVarSrcAppPath},
+    {kArgPersonalPath, run_state::kVarSrcPersonalPath},
+    {kArgSrcCopy, run_state::kVarSrcRawCopyPath},
+    {kArgDstCopy, run_state::kVarDstRawCopyPath},
+    {kArgCopyPattern, run_state::kVarSrcRawCopyPattern},
+    {kArgUpdateUrl, run_state::kVarUpdateUrl},
+    {kArgPathVersion, run_state::kVarPathVersion},
+    {kArgSrcAllAppDataPath, run_state::kVarSrcAllAppDataPath},
+    {kArgSrcAllDocumentsPath, run_state::kVarSrcAllDocumentsPath},
+    {kArgDstAllAppDataPath, run_state::kVarDstAllAppDataPath},
+    {kArgDstAllDocumentsPath, run_state::kVarDstAllDocumentsPath},
+    {kArgShortcutViewName1, run_state::kVarShortcutViewName1},
+    {kArgShortcutPath1, run_state::kVarShortcutPath1},
+    {kArgShortcutAttr1, run_state::kVarShortcutAttr1},
+    {kArgMainName, run_state::kVarProductName},
+    {kArgExtraPackName, run_state::kVarExtraPackName},
+    {kArgExtraPackMinVer, run_state::kVarExtraPackMinVer},
+    {kArgExtraPackMaxVer, run_state::kVarExtraPackMaxVer},
+    {kArgMustMinVer, run_state::kVarMustMinVer},
 };
 
 // Mode keywords in the order of their precedence: a later one wins.
@@ -79,8 +79,8 @@ void SetAllHosts(HostFlags& hosts, bool withAllPlugsOnly) {
 // is recognised by its invalid UTF-8 and converted.
 void SetGivenText(int variable, const std::string& text) {
     const auto encoding = support::IsValidUtf8(text) ? support::SourceEncoding::Utf8 : support::SourceEncoding::Ansi;
-    SetVariableText(variable, text, encoding);
-    SetVariableGiven(variable);
+    run_state::SetVariableText(variable, text, encoding);
+    run_state::SetVariableGiven(variable);
 }
 
 bool HasLetter(const std::string& text, char lower) {
@@ -92,30 +92,30 @@ bool HasLetter(const std::string& text, char lower) {
 
 }  // namespace
 
-void ProtocolArgsSink::errorText(std::string_view text) { LogError("", "%s", text); }
-void ProtocolArgsSink::outputText(std::string_view text) { LogPlain(nullptr, "%s", text); }
+void ProtocolArgsSink::errorText(std::string_view text) { run_state::LogError("", "%s", text); }
+void ProtocolArgsSink::outputText(std::string_view text) { run_state::LogPlain(nullptr, "%s", text); }
 
-void ApplyArguments(const ArgsParse& parse, Machine& machine) {
+void ApplyArguments(const run_state::ArgsParse& parse, Machine& machine) {
     RunOptions& options = Options();
     const auto given = [&](ProgramSlot slot) { return parse.slot(slot).given; };
     const auto on = [&](ProgramSlot slot) { return given(slot) && parse.slot(slot).number != 0; };
     const auto number = [&](ProgramSlot slot) { return parse.slot(slot).number; };
     const auto text = [&](ProgramSlot slot) -> const std::string& { return parse.slot(slot).text; };
 
-    if (given(kArgAppSize)) SetVariableNumber(kVarDstAppSize, number(kArgAppSize));
-    if (on(kArgDry)) SetVariableNumber(kVarDoModify, 0);
+    if (given(kArgAppSize)) run_state::SetVariableNumber(run_state::kVarDstAppSize, number(kArgAppSize));
+    if (on(kArgDry)) run_state::SetVariableNumber(run_state::kVarDoModify, 0);
     if (given(kArgDir)) {
         // The directory changes at once: later keywords of the same pass
         // already see it.
         if (machine.changeDirectory(text(kArgDir))) {
-            LogPlain(nullptr, "Change dir to %#s\n", text(kArgDir));
+            run_state::LogPlain(nullptr, "Change dir to %#s\n", text(kArgDir));
         } else {
-            LogError("", "Cannot chdir to %#s\n", text(kArgDir));
+            run_state::LogError("", "Cannot chdir to %#s\n", text(kArgDir));
         }
     }
     if (on(kArgSpcp)) options.relaunchFromEntry = true;
     for (const ModeKeyword& mode : kModeKeywords) {
-        if (on(mode.slot)) SetVariableNumber(kVarInstallMode, mode.mode);
+        if (on(mode.slot)) run_state::SetVariableNumber(run_state::kVarInstallMode, mode.mode);
     }
     if (given(kArgPage) && number(kArgPage) > 0) options.startPage = number(kArgPage);
     if (on(kArgCpApp)) options.copyApplication = true;
@@ -140,7 +140,7 @@ void ApplyArguments(const ArgsParse& parse, Machine& machine) {
         options.desktopShortcut = HasLetter(text(kArgShortcutAttr0), 'd');
         options.startMenuShortcut = HasLetter(text(kArgShortcutAttr0), 's');
     }
-    if (on(kArgEnableUndo)) SetVariableNumber(kVarEnableUndo, 1);
+    if (on(kArgEnableUndo)) run_state::SetVariableNumber(run_state::kVarEnableUndo, 1);
     if (on(kArgAvidXpress)) options.hosts.avidXpress = true;
     if (on(kArgAskCustomer)) options.askCustomer = true;
     if (on(kArgHideStartButton)) options.hideStartButton = true;
@@ -150,19 +150,20 @@ void ApplyArguments(const ArgsParse& parse, Machine& machine) {
     for (const TextKeyword& keyword : kTextKeywords) {
         if (given(keyword.slot)) SetGivenText(keyword.variable, text(keyword.slot));
     }
-    if (!given(kArgShortcutAttr1) && !IsVariableGiven(kVarShortcutAttr1))
-        SetVariableText(kVarShortcutAttr1, kDefaultShortcutAttr1, support::SourceEncoding::Utf8);
+    if (!given(kArgShortcutAttr1) && !run_state::IsVariableGiven(run_state::kVarShortcutAttr1))
+        run_state::SetVariableText(run_state::kVarShortcutAttr1, kDefaultShortcutAttr1, support::SourceEncoding::Utf8);
 }
 
 bool ReadArgsFileInto(const std::string& path, Machine& machine) {
-    LogInfo(nullptr, "Read Args-File %#S\n", path);
+    run_state::LogInfo(nullptr, "Read Args-File %#S\n", path);
     ProtocolArgsSink sink;
-    const ArgsFileReader reader = [&machine](const std::string& file, std::string& bytes) {
+    const run_state::ArgsFileReader reader = [&machine](const std::string& file, std::string& bytes) {
         return machine.readFile(file, bytes);
     };
-    const std::unique_ptr<ArgsParse> parse = ReadArgsFile(path, reader, kProgramTemplate, kProgramSlotCount, &sink);
+    const std::unique_ptr<run_state::ArgsParse> parse =
+        run_state::ReadArgsFile(path, reader, kProgramTemplate, kProgramSlotCount, &sink);
     if (!parse) {
-        LogError("", "Cannot read args from %s\n", path);
+        run_state::LogError("", "Cannot read args from %s\n", path);
         return false;
     }
     ApplyArguments(*parse, machine);
@@ -174,17 +175,17 @@ void ReadAllArguments(std::string_view processCommandLine, Machine& machine) {
     if (!found) {
         const std::string programDirectory = machine.programDirectory();
         if (!programDirectory.empty() && machine.exists(support::path::Join(programDirectory, kOpsFileName))) {
-            LogPlain(nullptr, "Change dir to %#s\n", programDirectory);
+            run_state::LogPlain(nullptr, "Change dir to %#s\n", programDirectory);
             found = machine.changeDirectory(programDirectory);
         }
     }
     if (found) ReadArgsFileInto(kOpsFileName, machine);
 
     ProtocolArgsSink sink;
-    const std::unique_ptr<ArgsParse> parse =
-        ReadArgsLine(processCommandLine, kProgramTemplate, kProgramSlotCount, &sink);
+    const std::unique_ptr<run_state::ArgsParse> parse =
+        run_state::ReadArgsLine(processCommandLine, kProgramTemplate, kProgramSlotCount, &sink);
     if (!parse) {
-        LogError("", "Cannot read args from %s\n", "command line");
+        run_state::LogError("", "Cannot read args from %s\n", "command line");
         return;
     }
     if (parse->slot(kArgScript).given) ReadArgsFileInto(parse->slot(kArgScript).text, machine);

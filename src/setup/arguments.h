@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "setup/args_file.h"
-#include "setup/args_parser.h"
+#include "run_state/args_file.h"
+#include "run_state/args_parser.h"
 #include "setup/machine.h"
 
 namespace setup {
@@ -28,14 +28,14 @@ enum ProgramSlot : std::size_t {
 };
 
 // Sends the parser's texts for the standard streams into the protocol.
-class ProtocolArgsSink final : public ArgsMessageSink {
+class ProtocolArgsSink final : public run_state::ArgsMessageSink {
 public:
     void errorText(std::string_view text) override;
     void outputText(std::string_view text) override;
 };
 
 // Copies the given slots into variables and option flags in one pass.
-void ApplyArguments(const ArgsParse& parse, Machine& machine);
+void ApplyArguments(const run_state::ArgsParse& parse, Machine& machine);
 // Reads and applies an arguments file; false when it cannot be read.
 bool ReadArgsFileInto(const std::string& path, Machine& machine);
 // "ops.txt" (current or program folder), then the command line, with a

@@ -1,6 +1,6 @@
 #include "setup/defaults.h"
 
-#include "setup/variables.h"
+#include "run_state/variables.h"
 #include "wizard/language.h"
 
 namespace setup {
@@ -65,7 +65,7 @@ constexpr Default kProductValues[] = {
 };
 
 void Apply(std::span<const Default> defaults) {
-    for (const Default& d : defaults) SetVariableDefault(d.id, d.text, d.encoding);
+    for (const Default& d : defaults) run_state::SetVariableDefault(d.id, d.text, d.encoding);
 }
 
 }  // namespace
@@ -73,12 +73,12 @@ void Apply(std::span<const Default> defaults) {
 void SetBuiltInDefaults(const ShellFolders& folders) {
     Apply(kBuiltInDefaults);
     // The folders are UTF-8 already: the Windows layer reads them as wide texts.
-    SetVariableDefault(kVarSysPersonalPath, folders.personal, SourceEncoding::Utf8);
-    SetVariableDefault(kVarSysAllAppDataPath, folders.commonAppData, SourceEncoding::Utf8);
-    SetVariableDefault(kVarSysUsrAppDataPath, folders.userAppData, SourceEncoding::Utf8);
-    SetVariableDefault(kVarSysAllDocumentsPath, folders.commonDocuments, SourceEncoding::Utf8);
-    SetVariableDefault(kVarSysUsrDesktopPath, folders.desktop, SourceEncoding::Utf8);
-    SetVariableDefault(kVarSysUsrStartmenuPath, folders.startMenuPrograms, SourceEncoding::Utf8);
+    run_state::SetVariableDefault(run_state::kVarSysPersonalPath, folders.personal, SourceEncoding::Utf8);
+    run_state::SetVariableDefault(run_state::kVarSysAllAppDataPath, folders.commonAppData, SourceEncoding::Utf8);
+    run_state::SetVariableDefault(run_state::kVarSysUsrAppDataPath, folders.userAppData, SourceEncoding::Utf8);
+    run_state::SetVariableDefault(run_state::kVarSysAllDocumentsPath, folders.commonDocuments, SourceEncoding::Utf8);
+    run_state::SetVariableDefault(run_state::kVarSysUsrDesktopPath, folders.desktop, SourceEncoding::Utf8);
+    run_state::SetVariableDefault(run_state::kVarSysUsrStartmenuPath, folders.startMenuPrograms, SourceEncoding::Utf8);
     // The codec-offer texts; the wizard texts of the default language come
     // with the language choice, which always lays the English table first.
     wizard::LoadCodecOfferDefaults();

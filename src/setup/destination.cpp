@@ -1,7 +1,7 @@
 #include "setup/destination.h"
 
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/path_text.h"
 
 namespace setup {
@@ -17,7 +17,7 @@ constexpr int kTextNotDirectory = 128;
 constexpr int kTextNoDriveLetter = 129;
 constexpr int kMaxParentTries = 4;
 
-std::string Text(int id) { return ExpandVariable(id); }
+std::string Text(int id) { return run_state::ExpandVariable(id); }
 
 // "X:\" when the path starts with a drive root, else empty.
 std::string DriveRootOf(const std::string& path) {
@@ -45,19 +45,21 @@ DriveInfo LookUpDrive(const std::string& root, DestinationMachine& machine) {
 }
 
 std::uint64_t RequiredBytes() {
-    return static_cast<std::uint32_t>(GetVariableNumber(kVarDstAppSize));
+    return static_cast<std::uint32_t>(run_state::GetVariableNumber(run_state::kVarDstAppSize));
 }
 
 }  // namespace
 
 std::string DefaultParentDirectory(DestinationMachine& machine) {
-    if (VariableHasText(kVarDstAppPath) && !GetVariableText(kVarDstAppPath).empty())
-        return GetVariableText(kVarDstAppPath);
-    return support::path::Join(machine.programFilesDirectory(), ExpandVariable(kVarMakerName));
+    if (run_state::VariableHasText(run_state::kVarDstAppPath) &&
+        !run_state::GetVariableText(run_state::kVarDstAppPath).empty())
+        return run_state::GetVariableText(run_state::kVarDstAppPath);
+    return support::path::Join(machine.programFilesDirectory(), run_state::ExpandVariable(run_state::kVarMakerName));
 }
 
 void EnterDestinationPage(DestinationPage& page, DestinationMachine& machine) {
-    LogInfo(nullptr, "Choose dst-app-path\n require size %D bytes\n", GetVariableNumber(kVarDstAppSize));
+    run_state::LogInfo(nullptr, "Choose dst-app-path\n require size %D bytes\n",
+                       run_state::GetVariableNumber(run_state::kVarDstAppSize));
     page.pathField = DefaultParentDirectory(machine);
     ValidateDestination(page, page.pathField, machine);
 }
@@ -67,24 +69,24 @@ void ValidateDestination(DestinationPage& page, const std::string& path, Destina
     page.messageLine.clear();
     const std::string root = DriveRootOf(path);
     if (root.empty()) {
-        LogError("", "getdrivepart %#s fail\n", path);
+        run_state::LogError("", "getdrivepart %#s fail\n", path);
         page.messageLine = Text(kTextNoDriveLetter);
         page.ok = false;
         return;
     }
-    LogInfo(nullptr, "Selected Install Path: %#s\n", path);
+    run_state::LogInfo(nullptr, "Selected Install Path: %#s\n", path);
 
     const DriveInfo drive = LookUpDrive(root, machine);
     if (drive.found) {
-        page.infoLine1 = FormatVariables(GetVariableText(kTextSelected), root);
-        page.infoLine2 = FormatVariables(GetVariableText(kTextFreeBytes), drive.freeBytes);
+        page.infoLine1 = run_state::FormatVariables(run_state::GetVariableText(kTextSelected), root);
+        page.infoLine2 = run_state::FormatVariables(run_state::GetVariableText(kTextFreeBytes), drive.freeBytes);
         if (drive.freeBytes <= RequiredBytes()) {
-            LogWarn("", "Not enough space on Drive %#s [%LD bytes]\n", root, drive.freeBytes);
+            run_state::LogWarn("", "Not enough space on Drive %#s [%LD bytes]\n", root, drive.freeBytes);
             page.messageLine = Text(kTextTooSmall);
             page.ok = false;
         }
     } else {
-        LogWarn("", "Cannot find Drive %#s\n", root);
+        run_state::LogWarn("", "Cannot find Drive %#s\n", root);
         page.infoLine1 = Text(kTextNotRecognised);
         page.infoLine2 = Text(kTextNotInternal);
         page.messageLine = Text(kTextChooseHardDrive);
@@ -96,24 +98,29 @@ void ValidateDestination(DestinationPage& page, const std::string& path, Destina
     // be a directory.
     std::string candidate = path;
     for (int tries = 0; tries < kMaxParentTries && !machine.exists(candidate); ++tries) {
-        LogPlain(nullptr, "%#s not exists - try parent\n", candidate);
+        run_state::LogPlain(nullptr, "%#s not exists - try parent\n", candidate);
         support::path::CutLastComponent(candidate);
     }
     if (machine.exists(candidate) && !machine.isDirectory(candidate)) {
-        LogWarn("", "%#s is not a directory\n", candidate);
+        run_state::LogWarn("", "%#s is not a directory\n", candidate);
         page.messageLine = Text(kTextNotDirectory);
         page.ok = false;
     }
 }
 
 void SetDestination(const std::string& parentDirectory) {
-    if (!IsVariableGiven(kVarDstAppPath)) SetVariableText(kVarDstAppPath, parentDirectory);
-    if (!IsVariableGiven(kVarDstEnterAppPath))
-        SetVariableText(kVarDstEnterAppPath, support::path::Join(parentDirectory, ExpandVariable(kVarProductDirName)));
+    if (!run_state::IsVariableGiven(run_state::kVarDstAppPath))
+        run_state::SetVariableText(run_state::kVarDstAppPath, parentDirectory);
+    if (!run_state::IsVariableGiven(run_state::kVarDstEnterAppPath))
+        run_state::SetVariableText(
+            run_state::kVarDstEnterAppPath,
+            support::path::Join(parentDirectory, run_state::ExpandVariable(run_state::kVarProductDirName)));
 }
 
 bool SilentDestination(DestinationMachine& machine) {
-    if (VariableHasText(kVarDstEnterAppPath) && !GetVariableText(kVarDstEnterAppPath).empty()) return true;
+    if (run_state::VariableHasText(run_state::kVarDstEnterAppPath) &&
+        !run_state::GetVariableText(run_state::kVarDstEnterAppPath).empty())
+        return true;
     const std::string programFiles = machine.programFilesDirectory();
     const std::string root = DriveRootOf(programFiles);
     if (root.empty() || !machine.exists(programFiles)) return false;

@@ -1,6 +1,6 @@
 #include "setup/run.h"
 
-#include "setup/variables.h"
+#include "run_state/variables.h"
 #include "support/diagnostics.h"
 #include "support/path_text.h"
 
@@ -11,13 +11,13 @@ constexpr std::size_t kMaxLoggedCommandLine = 2047;
 std::uint32_t gRunIdentifier = 0;
 
 // Where the protocol of this user lives after the run.
-std::string ProtocolCopyDirectory() { return ExpandText("%k90\\Quorin\\%k89"); }
+std::string ProtocolCopyDirectory() { return run_state::ExpandText("%k90\\Quorin\\%k89"); }
 
 }  // namespace
 
 std::uint32_t RunIdentifier() { return gRunIdentifier; }
 
-void RunStart(ProtocolEnvironment& environment, const RunFacts& facts) {
+void RunStart(run_state::ProtocolEnvironment& environment, const RunFacts& facts) {
     gRunIdentifier = facts.tickCount / 10;
 
     // A protocol already in the temporary folder is appended to; otherwise
@@ -28,51 +28,53 @@ void RunStart(ProtocolEnvironment& environment, const RunFacts& facts) {
         const std::string inTemp = support::path::Join(temp, kProtocolFileName);
         if (environment.exists(inTemp)) path = inTemp;
     }
-    ProtocolStart(environment, path);
+    run_state::ProtocolStart(environment, path);
     // From here on the support layer's notices are protocol lines.
-    support::SetDiagnosticSink([](std::string_view text) { LogPlain(nullptr, "%s", text); });
+    support::SetDiagnosticSink([](std::string_view text) { run_state::LogPlain(nullptr, "%s", text); });
 
-    LogPlain(nullptr, "\f\n++++++++++++++++ Start installer 32bit [%x] ++++++++++++++++\n", gRunIdentifier);
-    LogDateLine();
-    LogPlain(nullptr, "\n%s\n", kVersionLine);
-    LogPlain(nullptr, "CurDir: %#s\n", environment.currentDirectory());
+    run_state::LogPlain(nullptr, "\f\n++++++++++++++++ Start installer 32bit [%x] ++++++++++++++++\n", gRunIdentifier);
+    run_state::LogDateLine();
+    run_state::LogPlain(nullptr, "\n%s\n", kVersionLine);
+    run_state::LogPlain(nullptr, "CurDir: %#s\n", environment.currentDirectory());
     if (facts.commandLineKnown) {
-        LogPlain(nullptr, "CLI: %s\n", std::string_view(facts.commandLine).substr(0, kMaxLoggedCommandLine));
+        run_state::LogPlain(nullptr, "CLI: %s\n", std::string_view(facts.commandLine).substr(0, kMaxLoggedCommandLine));
     }
     WriteSystemInformation(facts.system);
-    LogPlain(nullptr, "\n");
+    run_state::LogPlain(nullptr, "\n");
 }
 
 void PrepareProtocolCopy() {
-    if (!VariableHasText(kVarDstEnterAppPath) || GetVariableText(kVarDstEnterAppPath).empty()) return;
-    ProtocolEnvironment* env = ProtocolEnv();
+    if (!run_state::VariableHasText(run_state::kVarDstEnterAppPath) ||
+        run_state::GetVariableText(run_state::kVarDstEnterAppPath).empty())
+        return;
+    run_state::ProtocolEnvironment* env = run_state::ProtocolEnv();
     if (!env) return;
     const std::string directory = ProtocolCopyDirectory();
     env->makeDirectories(directory);
-    const std::string& path = ProtocolPath();
+    const std::string& path = run_state::ProtocolPath();
     const std::string destination = support::path::Join(directory, support::path::FilePart(path));
-    LogPlain(nullptr, "Copy Protocol to %#s\n", destination);
-    SetProtocolCopy(destination, support::path::EqualsNoCase(path, destination) ? std::string() : path);
+    run_state::LogPlain(nullptr, "Copy Protocol to %#s\n", destination);
+    run_state::SetProtocolCopy(destination, support::path::EqualsNoCase(path, destination) ? std::string() : path);
 }
 
 void RunStop() {
-    LogPlain(nullptr, "\nStop installer ... ");
-    LogDateLine();
-    LogPlain(nullptr, "\n---------- exit [%x] ----------\n\n\n\n", gRunIdentifier);
+    run_state::LogPlain(nullptr, "\nStop installer ... ");
+    run_state::LogDateLine();
+    run_state::LogPlain(nullptr, "\n---------- exit [%x] ----------\n\n\n\n", gRunIdentifier);
     support::SetDiagnosticSink(nullptr);
-    CopyProtocolToDestination();
+    run_state::CopyProtocolToDestination();
 }
 
 void RunAbort() {
-    LogPlain(nullptr, "\nAbort installer ... ");
-    ProtocolEnvironment* env = ProtocolEnv();
+    run_state::LogPlain(nullptr, "\nAbort installer ... ");
+    run_state::ProtocolEnvironment* env = run_state::ProtocolEnv();
     if (!env) return;
     const std::string directory = ProtocolCopyDirectory();
     env->makeDirectories(directory);
-    const std::string path = ProtocolPath();
-    SetProtocolCopy(support::path::Join(directory, support::path::FilePart(path)), path);
-    CopyProtocolToDestination();
-    SetProtocolCopy({}, {});
+    const std::string path = run_state::ProtocolPath();
+    run_state::SetProtocolCopy(support::path::Join(directory, support::path::FilePart(path)), path);
+    run_state::CopyProtocolToDestination();
+    run_state::SetProtocolCopy({}, {});
 }
 
 }  // namespace setup

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "setup/protocol.h"
+#include "run_state/protocol.h"
 #include "setup/system_info.h"
 
 namespace setup {
@@ -24,7 +24,7 @@ struct RunFacts {
 // The run identifier: hundredths of a second since the system started.
 std::uint32_t RunIdentifier();
 
-void RunStart(ProtocolEnvironment& environment, const RunFacts& facts);
+void RunStart(run_state::ProtocolEnvironment& environment, const RunFacts& facts);
 void RunStop();
 void RunAbort();
 void PrepareProtocolCopy();

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/format.h"
 
 namespace wizard {
@@ -69,7 +69,7 @@ const Language* FindLanguage(std::int32_t code) {
 }
 
 void WriteDefaults(std::span<const TextEntry> table) {
-    for (const TextEntry& entry : table) setup::SetVariableDefault(entry.id, entry.text, entry.encoding);
+    for (const TextEntry& entry : table) run_state::SetVariableDefault(entry.id, entry.text, entry.encoding);
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ void LoadLanguageTexts(std::int32_t code, std::uint32_t systemLanguageId) {
     // Step tables are complete, so exactly one of them is written.
     WriteDefaults(chosen.stepTexts);
 
-    setup::LogInfo(nullptr, "System language is %s, choose %s now.\n", LanguageName(code, systemLanguageId),
-                   LanguageName(chosen.languageCode, systemLanguageId));
+    run_state::LogInfo(nullptr, "System language is %s, choose %s now.\n", LanguageName(code, systemLanguageId),
+                       LanguageName(chosen.languageCode, systemLanguageId));
 }
 
 void LoadCodecOfferDefaults() { WriteDefaults(EnglishTexts().codecOfferTexts); }

@@ -1,8 +1,9 @@
 #include "wizard/run_wizard.h"
 
 #include "jobs/job.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 
 namespace wizard {
 namespace {
@@ -22,8 +23,9 @@ const char* ModeLine(int mode) {
 // The pages open on `startPage` once the wizard's pages exist; until then
 // the run ends after the head.
 void RunWizard([[maybe_unused]] int startPage) {
-    if (jobs::IsDryRun()) setup::LogWarn("", "DRY is on\n");
-    if (const char* line = ModeLine(setup::GetVariableNumber(setup::kVarInstallMode))) setup::LogInfo(nullptr, line);
+    if (run_state::IsDryRun()) run_state::LogWarn("", "DRY is on\n");
+    if (const char* line = ModeLine(run_state::GetVariableNumber(run_state::kVarInstallMode)))
+        run_state::LogInfo(nullptr, line);
 }
 
 }  // namespace wizard

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "setup/variables.h"
+#include "run_state/variables.h"
 #include "support/format.h"
 
 namespace {
@@ -22,29 +22,29 @@ void BM_FormatProtocolLine(benchmark::State& state) {
 BENCHMARK(BM_FormatProtocolLine);
 
 void BM_ExpandTwentyNestedReferences(benchmark::State& state) {
-    setup::CreateVariableTable();
+    run_state::CreateVariableTable();
     // Variable 100 + i refers to 101 + i; the last one holds the value.
-    for (int i = 0; i < 20; ++i) setup::SetVariableText(100 + i, "%k" + std::to_string(101 + i) + "\\part");
-    setup::SetVariableText(120, "C:\\Program Files");
+    for (int i = 0; i < 20; ++i) run_state::SetVariableText(100 + i, "%k" + std::to_string(101 + i) + "\\part");
+    run_state::SetVariableText(120, "C:\\Program Files");
     for (auto _ : state) {
-        std::string text = setup::ExpandText("Install into %k100 now");
+        std::string text = run_state::ExpandText("Install into %k100 now");
         benchmark::DoNotOptimize(text);
     }
-    setup::ReleaseVariableTable();
+    run_state::ReleaseVariableTable();
 }
 BENCHMARK(BM_ExpandTwentyNestedReferences);
 
 void BM_ExpandLongText(benchmark::State& state) {
-    setup::CreateVariableTable();
-    setup::SetVariableText(1, "Nivelmark");
+    run_state::CreateVariableTable();
+    run_state::SetVariableText(1, "Nivelmark");
     std::string text;
     for (int i = 0; i < state.range(0); ++i) text += "word %k1 ";
     for (auto _ : state) {
-        std::string expanded = setup::ExpandText(text);
+        std::string expanded = run_state::ExpandText(text);
         benchmark::DoNotOptimize(expanded);
     }
     state.SetComplexityN(state.range(0));
-    setup::ReleaseVariableTable();
+    run_state::ReleaseVariableTable();
 }
 BENCHMARK(BM_ExpandLongText)->RangeMultiplier(8)->Range(8, 8 << 9)->Complexity();
 

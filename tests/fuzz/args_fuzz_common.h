@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "setup/args_parser.h"
+#include "run_state/args_parser.h"
 #include "setup/arguments.h"
 
 namespace args_fuzz {
@@ -15,7 +15,7 @@ constexpr const char* kListTemplate = "NAME=N/K,DRY/S,FLIP/T,COUNT/N,CODE/B,BODY
 constexpr const char* kFinalTemplate = "OVER/N/K,OREV/N/K,FILE/K,CODE/B,REST/F";
 
 // Takes the texts of a parse that may speak; they must stay bounded by the line.
-class BoundedSink final : public setup::ArgsMessageSink {
+class BoundedSink final : public run_state::ArgsMessageSink {
 public:
     explicit BoundedSink(std::size_t limit) : limit_(limit) {}
     void errorText(std::string_view text) override { take(text); }
@@ -31,7 +31,7 @@ private:
 };
 
 // A quiet parse must not speak at all.
-class SilentSink final : public setup::ArgsMessageSink {
+class SilentSink final : public run_state::ArgsMessageSink {
 public:
     void errorText(std::string_view) override { __builtin_trap(); }
     void outputText(std::string_view) override { __builtin_trap(); }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "args_fuzz_common.h"
-#include "setup/args_parser.h"
+#include "run_state/args_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
@@ -14,14 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t limit = 64 * (size + 1) + 4096;
 
     args_fuzz::SilentSink silent;
-    setup::ReadArgsText(line, setup::kProgramTemplate, setup::kProgramSlotCount, &silent);
+    run_state::ReadArgsText(line, setup::kProgramTemplate, setup::kProgramSlotCount, &silent);
 
     args_fuzz::BoundedSink sink(limit);
-    setup::ReadArgsLine(line, setup::kProgramTemplate, setup::kProgramSlotCount, &sink);
+    run_state::ReadArgsLine(line, setup::kProgramTemplate, setup::kProgramSlotCount, &sink);
 
     args_fuzz::BoundedSink listSink(limit);
-    setup::ParseArgs(line, args_fuzz::kListTemplate, 9, setup::kArgsListAfterParse, &listSink);
+    run_state::ParseArgs(line, args_fuzz::kListTemplate, 9, run_state::kArgsListAfterParse, &listSink);
     args_fuzz::BoundedSink finalSink(limit);
-    setup::ParseArgs(line, args_fuzz::kFinalTemplate, 5, setup::kArgsListAfterParse | setup::kArgsRawLine, &finalSink);
+    run_state::ParseArgs(line, args_fuzz::kFinalTemplate, 5, run_state::kArgsListAfterParse | run_state::kArgsRawLine,
+                         &finalSink);
     return 0;
 }

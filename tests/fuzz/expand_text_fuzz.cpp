@@ -4,24 +4,24 @@
 #include <cstdint>
 #include <string_view>
 
-#include "setup/variables.h"
+#include "run_state/variables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool prepared = [] {
-        setup::CreateVariableTable();
-        setup::SetVariableText(1, "Nivelmark");
-        setup::SetVariableText(4, "4.0");
-        setup::SetVariableText(5, "x%k5");
-        setup::SetVariableText(89, "%k1-%k4");
-        setup::SetVariableText(19, "%k9\\%k89");
-        setup::SetVariableText(9, "C:\\Program Files\\%k83");
-        setup::SetVariableText(83, "Quorin");
-        setup::SetVariableText(100, "%s %d %%k1 %y");
+        run_state::CreateVariableTable();
+        run_state::SetVariableText(1, "Nivelmark");
+        run_state::SetVariableText(4, "4.0");
+        run_state::SetVariableText(5, "x%k5");
+        run_state::SetVariableText(89, "%k1-%k4");
+        run_state::SetVariableText(19, "%k9\\%k89");
+        run_state::SetVariableText(9, "C:\\Program Files\\%k83");
+        run_state::SetVariableText(83, "Quorin");
+        run_state::SetVariableText(100, "%s %d %%k1 %y");
         return true;
     }();
     (void)prepared;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::string expanded = setup::ExpandText(text);
+    const std::string expanded = run_state::ExpandText(text);
     (void)expanded;
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wizard/scripted_requester.h"
+#include "run_state/scripted_requester.h"
 
 namespace jobs {
 namespace {
@@ -10,14 +10,14 @@ namespace {
 // The OK requester's text for a code, or nothing.
 void ExpectReport(ComResult code, const char* expectedBody) {
     SCOPED_TRACE(testing::Message() << std::hex << code);
-    wizard::testing::ScriptedRequester requester;
+    run_state::testing::ScriptedRequester requester;
     ReportComError(code, "Register Service Failed");
     if (!expectedBody) {
         EXPECT_TRUE(requester.asked.empty());
         return;
     }
     ASSERT_EQ(requester.asked.size(), 1u);
-    EXPECT_EQ(requester.asked[0].kind, wizard::RequesterKind::Question);
+    EXPECT_EQ(requester.asked[0].kind, run_state::RequesterKind::Question);
     EXPECT_FALSE(requester.asked[0].withCancel);
     EXPECT_EQ(requester.asked[0].body, expectedBody);
 }

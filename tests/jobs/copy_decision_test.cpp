@@ -9,12 +9,12 @@
 namespace jobs {
 
 void PrintTo(const CopyProtocolLine& line, std::ostream* os) {
-    *os << setup::LogLevelName(line.level) << ' ' << ::testing::PrintToString(line.text);
+    *os << run_state::LogLevelName(line.level) << ' ' << ::testing::PrintToString(line.text);
 }
 
 namespace {
 
-using setup::LogLevel;
+using run_state::LogLevel;
 
 constexpr LocalFileTime kOlder{2024, 3, 5, 14, 3, 9};
 constexpr LocalFileTime kNewer{2024, 3, 5, 14, 3, 10};

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "jobs/call_job.h"
-#include "setup/protocol.h"
-#include "setup/scratch_protocol_environment.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/scratch_protocol_environment.h"
+#include "run_state/variables.h"
 
 namespace jobs {
 namespace {
@@ -32,19 +32,19 @@ private:
     int weight_;
 };
 
-class JobListTest : public setup::testing::ScratchFolderTest {
+class JobListTest : public run_state::testing::ScratchFolderTest {
 protected:
     void SetUp() override {
         ScratchFolderTest::SetUp();
-        env_ = std::make_unique<setup::testing::ScratchProtocolEnvironment>(root_);
-        setup::ProtocolStart(*env_, "protocol.txt");
-        setup::CreateVariableTable();
-        setup::SetVariableNumber(setup::kVarDoModify, 1);
+        env_ = std::make_unique<run_state::testing::ScratchProtocolEnvironment>(root_);
+        run_state::ProtocolStart(*env_, "protocol.txt");
+        run_state::CreateVariableTable();
+        run_state::SetVariableNumber(run_state::kVarDoModify, 1);
         ClearJobs();
     }
     void TearDown() override {
         ClearJobs();
-        setup::ReleaseVariableTable();
+        run_state::ReleaseVariableTable();
         ScratchFolderTest::TearDown();
     }
     void add(const std::string& key, int priority, const std::string& name, bool result = true, int weight = 1) {
@@ -61,7 +61,7 @@ protected:
         return out;
     }
     std::string protocol() { return env_->protocolText("protocol.txt"); }
-    std::unique_ptr<setup::testing::ScratchProtocolEnvironment> env_;
+    std::unique_ptr<run_state::testing::ScratchProtocolEnvironment> env_;
     std::vector<std::string> ran_;
 };
 
@@ -101,7 +101,7 @@ TEST_F(JobListTest, ListingsHideInternalJobsAndMarkDryRuns) {
     EXPECT_EQ(listings.user, "1) Copy program to\n\tC:\\dest\n2) Visible\n");
     EXPECT_EQ(listings.full, "1) Copy program to\n\tC:\\dest\n2) @internal\n4) Visible\n");
 
-    setup::SetVariableNumber(setup::kVarDoModify, 0);
+    run_state::SetVariableNumber(run_state::kVarDoModify, 0);
     listings = BuildJobLists();
     EXPECT_EQ(listings.user.rfind("###### DRY ######\n", 0), 0u);
     EXPECT_EQ(listings.full.rfind("###### DRY ######\n", 0), 0u);
@@ -158,13 +158,13 @@ TEST_F(JobListTest, CallJobsInDryRuns) {
     int calls = 0;
     AddJob("", 2, MakeCallJob("%k63 step", "Registry_AddAppInstall", [&] { return ++calls > 0; }));
     AddJob("", 1, MakeCallJob("@make uninstall-ops", "make uninstall-ops", [&] { return ++calls > 0; }, false));
-    setup::SetVariableText(63, "Nivelmark");
+    run_state::SetVariableText(63, "Nivelmark");
     EXPECT_EQ(JobAt(0)->Describe(), "Nivelmark step");
 
-    setup::SetVariableNumber(setup::kVarDoModify, 0);
+    run_state::SetVariableNumber(run_state::kVarDoModify, 0);
     EXPECT_TRUE(ProcessJobsSilently());
     EXPECT_EQ(calls, 1) << "only the job that is not skipped in a dry run is called";
-    setup::SetVariableNumber(setup::kVarDoModify, 1);
+    run_state::SetVariableNumber(run_state::kVarDoModify, 1);
     EXPECT_TRUE(ProcessJobsSilently());
     EXPECT_EQ(calls, 3);
     const std::string text = protocol();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wizard/scripted_requester.h"
+#include "run_state/scripted_requester.h"
 
 namespace jobs {
 namespace {
@@ -10,14 +10,14 @@ namespace {
 // What the error requester shows for a result, or nothing.
 void ExpectReport(int result, const char* expectedBody) {
     SCOPED_TRACE(result);
-    wizard::testing::ScriptedRequester requester;
+    run_state::testing::ScriptedRequester requester;
     ReportShellExecute("C:\\Program Files\\Quorin\\filename.exe", result);
     if (!expectedBody) {
         EXPECT_TRUE(requester.asked.empty());
         return;
     }
     ASSERT_EQ(requester.asked.size(), 1u);
-    EXPECT_EQ(requester.asked[0].kind, wizard::RequesterKind::Error);
+    EXPECT_EQ(requester.asked[0].kind, run_state::RequesterKind::Error);
     EXPECT_EQ(requester.asked[0].body, expectedBody);
 }
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "setup/variables.h"
+#include "run_state/variables.h"
 
 namespace jobs {
 
@@ -60,21 +60,22 @@ TEST(UninstallEntry, GuidIsUpperCaseWithoutBracesFromItsMemoryLayout) {
 class UninstallEntryValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setup::CreateVariableTable();
-        setup::SetVariableText(setup::kVarProductName, "Nivelmark");
-        setup::SetVariableText(setup::kVarPathVersion, "5.2");
-        setup::SetVariableText(setup::kVarMakerName, "Quorin");
-        setup::SetVariableText(setup::kVarViewProductName, "Nivelmark Titler");
-        setup::SetVariableText(setup::kVarRegProductName, "%k83-%k1-%k4");
-        setup::SetVariableText(setup::kVarSysProductName, "%k83 %k63 %k4");
-        setup::SetVariableText(setup::kVarDstAppPath, "C:\\Program Files\\Quorin");
-        setup::SetVariableText(setup::kVarDstEnterAppPath, "%k9\\Nivelmark");
-        setup::SetVariableText(setup::kVarUninstallName, "nivelmark-setup.exe");
-        setup::SetVariableText(setup::kVarUninstallPath, "%k19\\%k32");
-        setup::SetVariableText(setup::kVarUninstallOption, "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"");
-        setup::SetVariableText(setup::kVarSupportMail, "support@quorin.example");
-        setup::SetVariableText(setup::kVarHomepage, "https://quorin.example/");
-        setup::SetVariableText(setup::kVarProductVersion, "5.2");
+        run_state::CreateVariableTable();
+        run_state::SetVariableText(run_state::kVarProductName, "Nivelmark");
+        run_state::SetVariableText(run_state::kVarPathVersion, "5.2");
+        run_state::SetVariableText(run_state::kVarMakerName, "Quorin");
+        run_state::SetVariableText(run_state::kVarViewProductName, "Nivelmark Titler");
+        run_state::SetVariableText(run_state::kVarRegProductName, "%k83-%k1-%k4");
+        run_state::SetVariableText(run_state::kVarSysProductName, "%k83 %k63 %k4");
+        run_state::SetVariableText(run_state::kVarDstAppPath, "C:\\Program Files\\Quorin");
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, "%k9\\Nivelmark");
+        run_state::SetVariableText(run_state::kVarUninstallName, "nivelmark-setup.exe");
+        run_state::SetVariableText(run_state::kVarUninstallPath, "%k19\\%k32");
+        run_state::SetVariableText(run_state::kVarUninstallOption,
+                                   "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"");
+        run_state::SetVariableText(run_state::kVarSupportMail, "support@quorin.example");
+        run_state::SetVariableText(run_state::kVarHomepage, "https://quorin.example/");
+        run_state::SetVariableText(run_state::kVarProductVersion, "5.2");
         facts_.productCode = {0x78, 0x56, 0x34, 0x12, 0xBC, 0x9A, 0xF0, 0xDE,
                               0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
         facts_.timeSeconds = 5'000'000'000;  // beyond 32 bits
@@ -82,7 +83,7 @@ protected:
         facts_.localDate.tm_mon = 1;  // February
         facts_.localDate.tm_mday = 7;
     }
-    void TearDown() override { setup::ReleaseVariableTable(); }
+    void TearDown() override { run_state::ReleaseVariableTable(); }
 
     UninstallEntryFacts facts_;
 };
@@ -127,7 +128,7 @@ TEST_F(UninstallEntryValuesTest, UpdatePageOnlyWhenItExpandsToAText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();  // a fresh table for each case
-        if (c.updateUrl) setup::SetVariableText(setup::kVarUpdateUrl, c.updateUrl);
+        if (c.updateUrl) run_state::SetVariableText(run_state::kVarUpdateUrl, c.updateUrl);
         std::vector<UninstallValue> expected = ExpectedValues();
         if (c.written) expected.push_back({"URLUpdateInfo", std::string(c.written)});
         EXPECT_EQ(UninstallEntryValues(facts_), expected);

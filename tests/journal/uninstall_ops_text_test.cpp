@@ -4,17 +4,17 @@
 
 #include <memory>
 
-#include "setup/args_file.h"
+#include "run_state/args_file.h"
+#include "run_state/variables.h"
 #include "setup/arguments.h"
-#include "setup/variables.h"
 
 namespace journal {
 namespace {
 
 class UninstallOpsTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { setup::CreateVariableTable(); }
-    void TearDown() override { setup::ReleaseVariableTable(); }
+    void SetUp() override { run_state::CreateVariableTable(); }
+    void TearDown() override { run_state::ReleaseVariableTable(); }
 };
 
 struct HeaderCase {
@@ -41,13 +41,13 @@ TEST_F(UninstallOpsTextTest, OneLinePerVariableThatExpandsToAText) {
     };
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        setup::CreateVariableTable();
-        const std::pair<int, const char*> values[] = {{setup::kVarProductVersion, c.productVersion},
-                                                      {setup::kVarPathVersion, c.pathVersion},
-                                                      {setup::kVarViewProductName, c.productName},
-                                                      {setup::kVarProductName, c.mainName}};
+        run_state::CreateVariableTable();
+        const std::pair<int, const char*> values[] = {{run_state::kVarProductVersion, c.productVersion},
+                                                      {run_state::kVarPathVersion, c.pathVersion},
+                                                      {run_state::kVarViewProductName, c.productName},
+                                                      {run_state::kVarProductName, c.mainName}};
         for (const auto& [id, text] : values) {
-            if (text) setup::SetVariableText(id, text);
+            if (text) run_state::SetVariableText(id, text);
         }
         EXPECT_EQ(UninstallOpsText(), c.expected);
     }
@@ -57,18 +57,18 @@ TEST_F(UninstallOpsTextTest, OneLinePerVariableThatExpandsToAText) {
 // escapes: blanks, commas, "=" and backslashes inside a value survive; a
 // double quote comes back as a single quote.
 TEST_F(UninstallOpsTextTest, TheArgumentsFileReaderReadsEveryValueBackWhole) {
-    setup::SetVariableText(setup::kVarProductVersion, "5.2 beta, build=7");
-    setup::SetVariableText(setup::kVarPathVersion, "5.2");
-    setup::SetVariableText(setup::kVarViewProductName, "Nivelmark \"Titler\" Pro");
-    setup::SetVariableText(setup::kVarProductName, "Nivel\\mark");
+    run_state::SetVariableText(run_state::kVarProductVersion, "5.2 beta, build=7");
+    run_state::SetVariableText(run_state::kVarPathVersion, "5.2");
+    run_state::SetVariableText(run_state::kVarViewProductName, "Nivelmark \"Titler\" Pro");
+    run_state::SetVariableText(run_state::kVarProductName, "Nivel\\mark");
     const std::string text = UninstallOpsText();
-    const setup::ArgsFileReader reader = [&text](const std::string& path, std::string& bytes) {
+    const run_state::ArgsFileReader reader = [&text](const std::string& path, std::string& bytes) {
         EXPECT_EQ(path, kUninstallOpsFileName);
         bytes = text;
         return true;
     };
-    const std::unique_ptr<setup::ArgsParse> parse =
-        setup::ReadArgsFile(kUninstallOpsFileName, reader, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
+    const std::unique_ptr<run_state::ArgsParse> parse = run_state::ReadArgsFile(
+        kUninstallOpsFileName, reader, setup::kProgramTemplate, setup::kProgramSlotCount, nullptr);
     ASSERT_NE(parse, nullptr) << text;
     EXPECT_TRUE(parse->slot(setup::kArgAdmin).given);
     EXPECT_EQ(parse->slot(setup::kArgProductVersion).text, "5.2 beta, build=7");

@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "setup/protocol.h"
-#include "setup/scratch_protocol_environment.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/scratch_protocol_environment.h"
+#include "run_state/variables.h"
 
 namespace setup {
 namespace {
@@ -35,28 +35,28 @@ public:
     std::set<std::string> files{"C:\\file.txt"};
 };
 
-class DestinationTest : public testing::ScratchFolderTest {
+class DestinationTest : public run_state::testing::ScratchFolderTest {
 protected:
     void SetUp() override {
         ScratchFolderTest::SetUp();
-        env_ = std::make_unique<testing::ScratchProtocolEnvironment>(root_);
-        ProtocolStart(*env_, "protocol.txt");
-        CreateVariableTable();
-        SetVariableNumber(kVarDstAppSize, 314'572'800);
-        SetVariableText(kVarProductName, "Nivelmark");
-        SetVariableText(kVarPathVersion, "4.0");
-        SetVariableText(kVarProductDirName, "%k1-%k4");
-        SetVariableText(kVarMakerName, "Quorin");
-        for (int id = 122; id <= 129; ++id) SetVariableText(id, "text " + std::to_string(id));
-        SetVariableText(122, "Available memory: %LD bytes");
-        SetVariableText(123, "Selected destination: %#s");
+        env_ = std::make_unique<run_state::testing::ScratchProtocolEnvironment>(root_);
+        run_state::ProtocolStart(*env_, "protocol.txt");
+        run_state::CreateVariableTable();
+        run_state::SetVariableNumber(run_state::kVarDstAppSize, 314'572'800);
+        run_state::SetVariableText(run_state::kVarProductName, "Nivelmark");
+        run_state::SetVariableText(run_state::kVarPathVersion, "4.0");
+        run_state::SetVariableText(run_state::kVarProductDirName, "%k1-%k4");
+        run_state::SetVariableText(run_state::kVarMakerName, "Quorin");
+        for (int id = 122; id <= 129; ++id) run_state::SetVariableText(id, "text " + std::to_string(id));
+        run_state::SetVariableText(122, "Available memory: %LD bytes");
+        run_state::SetVariableText(123, "Selected destination: %#s");
     }
     void TearDown() override {
-        ReleaseVariableTable();
+        run_state::ReleaseVariableTable();
         ScratchFolderTest::TearDown();
     }
     std::string protocol() { return env_->protocolText("protocol.txt"); }
-    std::unique_ptr<testing::ScratchProtocolEnvironment> env_;
+    std::unique_ptr<run_state::testing::ScratchProtocolEnvironment> env_;
     FakeDrives drives_;
 };
 
@@ -110,22 +110,22 @@ TEST_F(DestinationTest, ExactlyTheRequiredSpaceIsTooSmallOnThePageButEnoughWhenS
     EXPECT_NE(protocol().find("warn<>: Not enough space on Drive \"C:\\\" [314.572.800 bytes]\n"), std::string::npos);
 
     EXPECT_TRUE(SilentDestination(drives_));
-    EXPECT_EQ(GetVariableText(kVarDstAppPath), "C:\\Program Files\\Quorin");
-    EXPECT_EQ(GetVariableText(kVarDstEnterAppPath), "C:\\Program Files\\Quorin\\Nivelmark-4.0");
+    EXPECT_EQ(run_state::GetVariableText(run_state::kVarDstAppPath), "C:\\Program Files\\Quorin");
+    EXPECT_EQ(run_state::GetVariableText(run_state::kVarDstEnterAppPath), "C:\\Program Files\\Quorin\\Nivelmark-4.0");
     drives_.free["C:\\"] = 314'572'799;
-    SetVariableText(kVarDstEnterAppPath, "");
+    run_state::SetVariableText(run_state::kVarDstEnterAppPath, "");
     EXPECT_FALSE(SilentDestination(drives_));
 }
 
 TEST_F(DestinationTest, GivenVariablesAreKept) {
-    SetVariableText(kVarDstEnterAppPath, "D:\\Given");
-    SetVariableGiven(kVarDstEnterAppPath);
+    run_state::SetVariableText(run_state::kVarDstEnterAppPath, "D:\\Given");
+    run_state::SetVariableGiven(run_state::kVarDstEnterAppPath);
     SetDestination("C:\\Other");
-    EXPECT_EQ(GetVariableText(kVarDstAppPath), "C:\\Other");
-    EXPECT_EQ(GetVariableText(kVarDstEnterAppPath), "D:\\Given");
+    EXPECT_EQ(run_state::GetVariableText(run_state::kVarDstAppPath), "C:\\Other");
+    EXPECT_EQ(run_state::GetVariableText(run_state::kVarDstEnterAppPath), "D:\\Given");
     EXPECT_TRUE(SilentDestination(drives_)) << "a destination that is already set needs no check";
 
-    SetVariableText(kVarDstAppPath, "D:\\Parent");
+    run_state::SetVariableText(run_state::kVarDstAppPath, "D:\\Parent");
     EXPECT_EQ(DefaultParentDirectory(drives_), "D:\\Parent");
 }
 

@@ -1,20 +1,20 @@
-#include "setup/protocol.h"
+#include "run_state/protocol.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
+#include "run_state/scratch_protocol_environment.h"
+#include "run_state/variables.h"
 #include "setup/run.h"
-#include "setup/variables.h"
-#include "setup/scratch_protocol_environment.h"
 
 namespace setup {
 namespace {
 
-using testing::ScratchProtocolEnvironment;
+using run_state::testing::ScratchProtocolEnvironment;
 
-class ProtocolTest : public testing::ScratchFolderTest {
+class ProtocolTest : public run_state::testing::ScratchFolderTest {
 protected:
     std::string protocolInCwd() { return env().current() + "/" + kProtocolFileName; }
     ScratchProtocolEnvironment& env() {
@@ -31,7 +31,7 @@ protected:
         facts.system.buildNumber = 19045;
         facts.system.monitors.push_back({1920, 1080, 32});
         RunStart(env(), facts);
-        LogInfo(nullptr, "middle of run\n");
+        run_state::LogInfo(nullptr, "middle of run\n");
         RunStop();
     }
     std::unique_ptr<ScratchProtocolEnvironment> env_;
@@ -59,15 +59,15 @@ TEST_F(ProtocolTest, TwoRunsAppendWithOneByteOrderMarkAndPairedIdentifiers) {
 }
 
 TEST_F(ProtocolTest, LevelPrefixes) {
-    ProtocolStart(env(), kProtocolFileName);
-    LogInfo(nullptr, "no tag, no prefix\n");
-    LogDateLine();
-    LogError("", "after the date\n");
-    LogWarn("", "a warning\n");
-    LogInfo("", "an info ");
-    LogError("", "mid-line error\n");
-    LogPlain("", "plain with tag\n");
-    ProtocolClose();
+    run_state::ProtocolStart(env(), kProtocolFileName);
+    run_state::LogInfo(nullptr, "no tag, no prefix\n");
+    run_state::LogDateLine();
+    run_state::LogError("", "after the date\n");
+    run_state::LogWarn("", "a warning\n");
+    run_state::LogInfo("", "an info ");
+    run_state::LogError("", "mid-line error\n");
+    run_state::LogPlain("", "plain with tag\n");
+    run_state::ProtocolClose();
     const std::string text = ScratchProtocolEnvironment::Read(protocolInCwd());
     // The first opening appends in text mode: on Windows its line feeds become CR LF.
     const std::size_t start = text.find("no tag, no prefix");
@@ -84,15 +84,15 @@ TEST_F(ProtocolTest, LevelPrefixes) {
 
 TEST_F(ProtocolTest, FirstOpeningFallsBackToTheTemporaryFolder) {
     env().refuseOpenIn(env().current());
-    ProtocolStart(env(), kProtocolFileName);
-    LogPlain(nullptr, "hello\n");
-    EXPECT_EQ(ProtocolPath(), env().temp() + "\\" + kProtocolFileName);
-    EXPECT_NE(ScratchProtocolEnvironment::Read(ProtocolPath()).find("hello"), std::string::npos);
+    run_state::ProtocolStart(env(), kProtocolFileName);
+    run_state::LogPlain(nullptr, "hello\n");
+    EXPECT_EQ(run_state::ProtocolPath(), env().temp() + "\\" + kProtocolFileName);
+    EXPECT_NE(ScratchProtocolEnvironment::Read(run_state::ProtocolPath()).find("hello"), std::string::npos);
 }
 
 TEST_F(ProtocolTest, NoPathDropsEverything) {
-    ProtocolStart(env(), "");
-    LogError("", "dropped\n");
+    run_state::ProtocolStart(env(), "");
+    run_state::LogError("", "dropped\n");
     EXPECT_FALSE(env().exists(protocolInCwd()));
 }
 
@@ -109,17 +109,17 @@ std::string RunsOfSize(std::size_t runs, std::size_t runSize, char marker) {
 }
 
 void WriteFile(const std::string& path, const std::string& content) {
-    std::ofstream out(testing::Native(path), std::ios::binary);
+    std::ofstream out(run_state::testing::Native(path), std::ios::binary);
     out << content;
 }
 
 TEST_F(ProtocolTest, TruncationKeepsTheTailFromARunStart) {
     const std::string path = protocolInCwd();
     WriteFile(path, RunsOfSize(20, 1'000'000, 'x'));
-    ProtocolStart(env(), kProtocolFileName);
-    LogPlain(nullptr, "\f\nnew run\n");
-    LogDateLine();  // the second write runs the truncation check
-    ProtocolClose();
+    run_state::ProtocolStart(env(), kProtocolFileName);
+    run_state::LogPlain(nullptr, "\f\nnew run\n");
+    run_state::LogDateLine();  // the second write runs the truncation check
+    run_state::ProtocolClose();
     const std::string text = ScratchProtocolEnvironment::Read(path);
     const std::string head = "\xEF\xBB\xBF--- Trunced at Sunday 13-Dec-2026 10:00 ---\n\n\f\nrun ";
     ASSERT_EQ(text.substr(0, head.size()), head);
@@ -133,24 +133,24 @@ TEST_F(ProtocolTest, TruncationLeavesAFileWithoutFormFeedsWhole) {
     const std::string path = protocolInCwd();
     const std::string content(20'000'000, 'y');
     WriteFile(path, content);
-    ProtocolStart(env(), kProtocolFileName);
-    LogPlain(nullptr, "first\n");
-    LogPlain(nullptr, "second\n");
+    run_state::ProtocolStart(env(), kProtocolFileName);
+    run_state::LogPlain(nullptr, "first\n");
+    run_state::LogPlain(nullptr, "second\n");
     const std::string text = ScratchProtocolEnvironment::Read(path);
     EXPECT_EQ(text.compare(0, content.size(), content), 0);
     EXPECT_EQ(text.find("Trunced"), std::string::npos);
 }
 
 TEST_F(ProtocolTest, ProtocolCopyGoesBelowTheUserApplicationData) {
-    CreateVariableTable();
-    SetVariableText(kVarSysUsrAppDataPath, "appdata");
-    SetVariableText(kVarProductDirName, "Nivelmark-4.0");
-    SetVariableText(kVarDstEnterAppPath, "C:\\Program Files\\Quorin\\Nivelmark-4.0");
-    ProtocolStart(env(), kProtocolFileName);
-    LogPlain(nullptr, "run\n");
+    run_state::CreateVariableTable();
+    run_state::SetVariableText(run_state::kVarSysUsrAppDataPath, "appdata");
+    run_state::SetVariableText(run_state::kVarProductDirName, "Nivelmark-4.0");
+    run_state::SetVariableText(run_state::kVarDstEnterAppPath, "C:\\Program Files\\Quorin\\Nivelmark-4.0");
+    run_state::ProtocolStart(env(), kProtocolFileName);
+    run_state::LogPlain(nullptr, "run\n");
     PrepareProtocolCopy();
     RunStop();
-    ReleaseVariableTable();
+    run_state::ReleaseVariableTable();
     const std::string copy = "appdata\\Quorin\\Nivelmark-4.0\\" + std::string(kProtocolFileName);
     const std::string text = ScratchProtocolEnvironment::Read(env().resolve(copy));
     EXPECT_NE(text.find("Copy Protocol to"), std::string::npos);

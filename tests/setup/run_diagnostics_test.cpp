@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "run_state/scratch_protocol_environment.h"
 #include "setup/run.h"
-#include "setup/scratch_protocol_environment.h"
 #include "support/diagnostics.h"
 #include "support/fake_kprintf_platform.h"
 
 namespace setup {
 namespace {
 
-using testing::ScratchProtocolEnvironment;
+using run_state::testing::ScratchProtocolEnvironment;
 
-class RunDiagnostics : public testing::ScratchFolderTest {
+class RunDiagnostics : public run_state::testing::ScratchFolderTest {
 protected:
     support::testing::InstalledFakeKprintf kprintf_;
 };
@@ -24,7 +24,7 @@ TEST_F(RunDiagnostics, SupportNoticesAreProtocolLinesDuringTheRun) {
     RunStop();
     support::SupportDiagnostic("notice %d after the run\n", 2);
 
-    const std::string protocol = ScratchProtocolEnvironment::Read(ProtocolPath());
+    const std::string protocol = ScratchProtocolEnvironment::Read(run_state::ProtocolPath());
     const std::size_t notice = protocol.find("notice 1 during the run");
     EXPECT_NE(notice, std::string::npos) << protocol;
     EXPECT_LT(protocol.find("Start installer"), notice);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/scratch_protocol_environment.h"
+#include "run_state/scratch_protocol_environment.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +12,8 @@
 #include <span>
 #include <string>
 
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/encoding.h"
 
 namespace wizard {
@@ -82,16 +82,16 @@ TEST(Language, TablesOfTheLanguagesWithOwnTexts) {
     }
 }
 
-class LanguageTexts : public setup::testing::ScratchFolderTest {
+class LanguageTexts : public run_state::testing::ScratchFolderTest {
 protected:
     void SetUp() override {
         ScratchFolderTest::SetUp();
-        setup::CreateVariableTable();
-        protocol_ = std::make_unique<setup::testing::ScratchProtocolEnvironment>(root_);
-        setup::ProtocolStart(*protocol_, "protocol.txt");
+        run_state::CreateVariableTable();
+        protocol_ = std::make_unique<run_state::testing::ScratchProtocolEnvironment>(root_);
+        run_state::ProtocolStart(*protocol_, "protocol.txt");
     }
     void TearDown() override {
-        setup::ReleaseVariableTable();
+        run_state::ReleaseVariableTable();
         ScratchFolderTest::TearDown();
     }
 
@@ -110,19 +110,19 @@ protected:
         for (const TextEntry& entry : table) expected[entry.id] = support::ToUtf8(entry.text, entry.encoding);
         for (const auto& [id, text] : expected) {
             SCOPED_TRACE("id " + std::to_string(id));
-            EXPECT_EQ(setup::GetVariableText(id), text);
+            EXPECT_EQ(run_state::GetVariableText(id), text);
         }
     }
 
     static void ExpectVariablesEmpty(std::span<const TextEntry> table) {
         for (const TextEntry& entry : table) {
             SCOPED_TRACE("id " + std::to_string(entry.id));
-            EXPECT_FALSE(setup::VariableHasText(entry.id));
+            EXPECT_FALSE(run_state::VariableHasText(entry.id));
         }
     }
 
 private:
-    std::unique_ptr<setup::testing::ScratchProtocolEnvironment> protocol_;
+    std::unique_ptr<run_state::testing::ScratchProtocolEnvironment> protocol_;
 };
 
 TEST_F(LanguageTexts, GermanLoadsGermanTexts) {
@@ -157,8 +157,8 @@ TEST_F(LanguageTexts, GivenVariablesSurviveEveryTable) {
     // A wizard text, a codec-offer text and a step text, as the arguments set them.
     const int givenIds[] = {28, 158, 170};
     for (int id : givenIds) {
-        setup::SetVariableText(id, "given " + std::to_string(id));
-        setup::SetVariableGiven(id);
+        run_state::SetVariableText(id, "given " + std::to_string(id));
+        run_state::SetVariableGiven(id);
     }
     for (std::int32_t code : {44, 49, 33, 1003, 45, 0}) {
         SCOPED_TRACE(code);
@@ -166,7 +166,7 @@ TEST_F(LanguageTexts, GivenVariablesSurviveEveryTable) {
         LoadCodecOfferDefaults();
         for (int id : givenIds) {
             SCOPED_TRACE("id " + std::to_string(id));
-            EXPECT_EQ(setup::GetVariableText(id), "given " + std::to_string(id));
+            EXPECT_EQ(run_state::GetVariableText(id), "given " + std::to_string(id));
         }
     }
 }

@@ -6,8 +6,9 @@
 #include "jobs/record_flags.h"
 #include "jobs/win32/system_paths.h"
 #include "journal/journal.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/files.h"
@@ -27,7 +28,7 @@ constexpr CopyFlags kCodecCopyFlags = kCopyVersion | kCopyRecord;
 
 bool WriteMachineString(const char* key, const std::string& name, const std::string& data) {
     if (registry::WriteString(registry::Root::Machine, key, name, data)) return true;
-    setup::LogError("", "Cannot Write into %s\n%s\n", key, registry::LastError().text);
+    run_state::LogError("", "Cannot Write into %s\n%s\n", key, registry::LastError().text);
     return false;
 }
 
@@ -41,16 +42,15 @@ T_CodecJob::T_CodecJob(std::string description, std::string valueName, std::stri
       driverDescription_(std::move(driverDescription)),
       recordFlags_(recordFlags) {}
 
-std::string T_CodecJob::Describe() const { return setup::ExpandText(description_); }
+std::string T_CodecJob::Describe() const { return run_state::ExpandText(description_); }
 
 bool T_CodecJob::Execute(T_JobProgress&) {
-    const CodecRegistration codec =
-        PlanCodecRegistration(setup::ExpandText(driverFile_), win32::SystemDirectory());
+    const CodecRegistration codec = PlanCodecRegistration(run_state::ExpandText(driverFile_), win32::SystemDirectory());
     const bool record = RecordsInJournal(recordFlags_);
     const std::string drivers32Value = RegistryValuePath(kDrivers32Key, valueName_);
-    if (IsDryRun()) {
-        setup::LogPlain(nullptr, "DRY: RegisterCodec %s|%s\n", codec.data, driverDescription_);
-        if (record) setup::LogPlain(nullptr, "DRY AddUninstall 'reg-key-machine' <- %#s\n", drivers32Value);
+    if (run_state::IsDryRun()) {
+        run_state::LogPlain(nullptr, "DRY: RegisterCodec %s|%s\n", codec.data, driverDescription_);
+        if (record) run_state::LogPlain(nullptr, "DRY AddUninstall 'reg-key-machine' <- %#s\n", drivers32Value);
         return true;
     }
     // A key that the codec's values create is taken away with them (the
@@ -76,7 +76,7 @@ std::unique_ptr<T_CodecJob> MakeCodecJob(std::string description, std::string va
 }
 
 void AddCodecJobs(const std::string& driverSource) {
-    const std::string source = setup::ExpandText(driverSource);
+    const std::string source = run_state::ExpandText(driverSource);
     if (!support::files::Exists(source)) return;
     const std::string installed = support::path::Join(win32::SystemDirectory(), support::path::FilePart(source));
     AddJob("", kCodecCopyPriority,

@@ -3,8 +3,8 @@
 #include "jobs/call_job.h"
 #include "jobs/job_list.h"
 #include "journal/journal.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/error_codes.h"
 #include "support/path_text.h"
 #include "support/win32/files.h"
@@ -20,12 +20,12 @@ constexpr const char* kFolder = "%k90\\Quorin\\%k89";
 }  // namespace
 
 bool MakeConfigureFile() {
-    const std::string folder = setup::ExpandText(kFolder);
+    const std::string folder = run_state::ExpandText(kFolder);
     if (!support::files::Exists(folder) && support::files::MakeDirectoryWithParents(folder))
         journal::AddUninstall(journal::kKindCopy, folder);
     const std::string marker = support::path::Join(folder, ".configure");
     if (!support::files::WriteWholeFile(marker, "@"))
-        setup::LogError("", "Cannot Create file %#s\n %s\n ", marker, support::LastErrorText());
+        run_state::LogError("", "Cannot Create file %#s\n %s\n ", marker, support::LastErrorText());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "jobs/win32/copy_file_state.h"
 
-#include "jobs/win32/version_tag_file.h"
 #include "support/win32/file_entry.h"
+#include "support/win32/version_tag_file.h"
 #include "support/win32/windows_api.h"
 
 namespace jobs::win32 {
@@ -30,7 +30,7 @@ CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry) {
 
 CopyFileState CopyFileStateOf(const support::files::DirectoryEntry& entry, const std::string& path, bool withTag) {
     CopyFileState state = CopyFileStateOf(entry);
-    if (withTag) state.tag = ReadVersionTagWithText(path);
+    if (withTag) state.tag = support::win32::ReadVersionTagWithText(path);
     return state;
 }
 

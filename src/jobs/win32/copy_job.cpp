@@ -1,8 +1,8 @@
 #include "jobs/copy_job.h"
 
 #include "jobs/win32/copy_run.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/error_codes.h"
 #include "support/win32/files.h"
 
@@ -18,8 +18,8 @@ T_CopyJob::T_CopyJob(std::string description, std::string source, std::string de
       weight_(weight) {}
 
 std::string T_CopyJob::Describe() const {
-    std::string text = setup::ExpandText(description_);
-    const std::string destination = setup::ExpandText(destination_);
+    std::string text = run_state::ExpandText(description_);
+    const std::string destination = run_state::ExpandText(destination_);
     if (!destination.empty()) text += "\n\t" + destination;
     return text;
 }
@@ -27,17 +27,17 @@ std::string T_CopyJob::Describe() const {
 bool T_CopyJob::Execute(T_JobProgress& progress) {
     // Paths are judged as expanded: a copy group whose variables were never
     // given (no raw copy, no personal files) has nothing to do.
-    const std::string source = setup::ExpandText(source_);
-    const std::string destination = setup::ExpandText(destination_);
+    const std::string source = run_state::ExpandText(source_);
+    const std::string destination = run_state::ExpandText(destination_);
     if (source.empty()) return destination.empty() || MakeDirectory();
     if (destination.empty()) return true;
 
-    const std::string pattern = setup::ExpandText(pattern_);
-    setup::LogDateLine();
-    setup::LogPlain(nullptr,
-                    "\n++++++++++++ COPY ++++++++++++++++++\nSrc: %#s\nDst: %#s\nPat: %#s\nFlg: %#x\n"
-                    "......................................\n",
-                    source, destination, pattern, flags_);
+    const std::string pattern = run_state::ExpandText(pattern_);
+    run_state::LogDateLine();
+    run_state::LogPlain(nullptr,
+                        "\n++++++++++++ COPY ++++++++++++++++++\nSrc: %#s\nDst: %#s\nPat: %#s\nFlg: %#x\n"
+                        "......................................\n",
+                        source, destination, pattern, flags_);
 
     win32::CopyRun run(flags_, progress);
     bool result;
@@ -49,9 +49,9 @@ bool T_CopyJob::Execute(T_JobProgress& progress) {
         if (support::files::IsDirectory(source) && !support::files::Exists(destination)) run.JournalStep(destination);
         result = run.CopyTree(source, destination, pattern);
     }
-    setup::LogDateLine();
-    setup::LogPlain(nullptr, "\nCOPY --> Result: %s\n--------------------------------------\n\n",
-                    result ? "TRUE" : "FALSE");
+    run_state::LogDateLine();
+    run_state::LogPlain(nullptr, "\nCOPY --> Result: %s\n--------------------------------------\n\n",
+                        result ? "TRUE" : "FALSE");
     ReportErrorCount(run.Errors());
     return result;
 }
@@ -59,13 +59,13 @@ bool T_CopyJob::Execute(T_JobProgress& progress) {
 // A job without a source makes its destination directory, in a dry run too.
 bool T_CopyJob::MakeDirectory() {
     if ((flags_ & kCopyTree) == 0) return false;
-    const std::string directory = setup::ExpandText(destination_);
-    setup::LogDateLine();
+    const std::string directory = run_state::ExpandText(destination_);
+    run_state::LogDateLine();
     if (!support::files::MakeDirectoryWithParents(directory)) {
-        setup::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
+        run_state::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
         return false;
     }
-    setup::LogPlain(nullptr, "\nMkDir %#s\n", directory);
+    run_state::LogPlain(nullptr, "\nMkDir %#s\n", directory);
     return true;
 }
 

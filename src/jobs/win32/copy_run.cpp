@@ -4,8 +4,9 @@
 #include "jobs/win32/copy_file_state.h"
 #include "journal/journal.h"
 #include "journal/undo_record.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/error_codes.h"
 #include "support/format.h"
 #include "support/path_text.h"
@@ -20,13 +21,13 @@ namespace files = support::files;
 // format. The lines of the files keep the protocol open (each is flushed,
 // so a crash loses none of them): under Wine an opening costs as much as
 // the copy of a small file. The job's result line closes it again.
-void WriteEntry(setup::LogLevel level, std::string_view text) {
-    const char* tag = level == setup::LogLevel::None ? nullptr : "";
+void WriteEntry(run_state::LogLevel level, std::string_view text) {
+    const char* tag = level == run_state::LogLevel::None ? nullptr : "";
     constexpr bool kKeepOpen = true;
     if (!text.empty() && text.back() == '\n') {
-        setup::LogAt(level, tag, kKeepOpen, "%s\n", text.substr(0, text.size() - 1));
+        run_state::LogAt(level, tag, kKeepOpen, "%s\n", text.substr(0, text.size() - 1));
     } else if (!text.empty()) {
-        setup::LogAt(level, tag, kKeepOpen, "%s", text);
+        run_state::LogAt(level, tag, kKeepOpen, "%s", text);
     }
 }
 
@@ -34,16 +35,16 @@ void WriteEntry(setup::LogLevel level, std::string_view text) {
 void WriteLines(const std::vector<CopyProtocolLine>& lines, std::string_view tail = {}) {
     std::string plain;
     for (const CopyProtocolLine& line : lines) {
-        if (line.level == setup::LogLevel::None) {
+        if (line.level == run_state::LogLevel::None) {
             plain += line.text;
             continue;
         }
-        WriteEntry(setup::LogLevel::None, plain);
+        WriteEntry(run_state::LogLevel::None, plain);
         plain.clear();
         WriteEntry(line.level, line.text);
     }
     plain += tail;
-    WriteEntry(setup::LogLevel::None, plain);
+    WriteEntry(run_state::LogLevel::None, plain);
 }
 
 constexpr std::size_t kCopyBufferSize = 1 << 20;
@@ -60,8 +61,8 @@ CopyRun::CopyRun(CopyFlags& flags, T_JobProgress& progress)
     : flags_(flags),
       progress_(progress),
       buffer_(kCopyBufferSize),
-      dryRun_(IsDryRun()),
-      undoRecording_(setup::GetVariableNumber(setup::kVarEnableUndo) == 1) {}
+      dryRun_(run_state::IsDryRun()),
+      undoRecording_(run_state::GetVariableNumber(run_state::kVarEnableUndo) == 1) {}
 
 bool CopyRun::CopyDecision(const std::string& source, const std::string& destination) {
     return Decide(source, ReadCopyFileState(source, false), destination);
@@ -70,7 +71,7 @@ bool CopyRun::CopyDecision(const std::string& source, const std::string& destina
 bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const std::string& destination,
                      const files::DirectoryIndex* destinations) {
     const bool withTags = UsesVersionTags(flags_, source);
-    CopySource sourceFile(source, buffer_);
+    support::win32::CopySource sourceFile(source, buffer_);
     if (withTags && sourceState.exists) sourceState.tag = sourceFile.ReadVersionTag();
     const std::string_view name = support::path::FilePart(destination);
     CopyDecisionInput input;
@@ -102,7 +103,7 @@ bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const
     const bool overwrite = decision.action == CopyAction::Overwrite;
     if (dryRun_) {
         WriteLines(decision.lines);
-        setup::LogWarn("", overwrite ? "DRY Overwrite %s\n" : "DRY Copy %s\n", name);
+        run_state::LogWarn("", overwrite ? "DRY Overwrite %s\n" : "DRY Copy %s\n", name);
         JournalStep(destination);
         return true;
     }
@@ -116,28 +117,28 @@ bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const
     return true;
 }
 
-bool CopyRun::CopyWithRetries(CopySource& source, const std::string& destination,
+bool CopyRun::CopyWithRetries(support::win32::CopySource& source, const std::string& destination,
                               std::optional<std::uint32_t> destinationAttributes) {
     if (source.CopyTo(destination, destinationAttributes)) return true;
     const std::string directory(support::path::PathPart(destination));
     if (!files::MakeDirectoryWithParents(directory)) {
-        setup::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
+        run_state::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
         return false;
     }
-    setup::LogPlain(nullptr, "\nMkDir %#s\n", directory);
+    run_state::LogPlain(nullptr, "\nMkDir %#s\n", directory);
     if (source.CopyTo(destination)) return true;
     if (support::LastErrorCode() == support::kErrAccessDenied && IsWriteProtected(destination)) {
-        setup::LogPlain(nullptr, "is write protected\n");
+        run_state::LogPlain(nullptr, "is write protected\n");
         if (files::ClearReadOnlyAndHidden(destination) && source.CopyTo(destination)) return true;
     }
-    setup::LogError("", "Win32Err=%d\n", support::LastSystemError());
+    run_state::LogError("", "Win32Err=%d\n", support::LastSystemError());
     return false;
 }
 
 void CopyRun::JournalStep(const std::string& path) {
     if (!RecordsInJournal(flags_)) return;
     if (dryRun_) {
-        setup::LogPlain(nullptr, "DRY AddUninstall 'copy' <- %#s\n", path);
+        run_state::LogPlain(nullptr, "DRY AddUninstall 'copy' <- %#s\n", path);
     } else {
         // A path that cannot be recorded is logged there; the copy stands.
         journal::AddUninstall(journal::kKindCopy, path);

@@ -10,7 +10,7 @@
 #include "jobs/copy_decision.h"
 #include "jobs/error_requester.h"
 #include "jobs/job.h"
-#include "jobs/win32/copy_source.h"
+#include "support/win32/copy_source.h"
 #include "support/win32/directory_index.h"
 #include "support/win32/files.h"
 
@@ -43,7 +43,7 @@ private:
     // caller has one; without it the destination is looked up on its own.
     bool Decide(const std::string& source, CopyFileState sourceState, const std::string& destination,
                 const support::files::DirectoryIndex* destinations = nullptr);
-    bool CopyWithRetries(CopySource& source, const std::string& destination,
+    bool CopyWithRetries(support::win32::CopySource& source, const std::string& destination,
                          std::optional<std::uint32_t> destinationAttributes);
     bool CopyLevel(const std::string& sourceDirectory, const std::string& destinationDirectory,
                    const std::vector<support::files::DirectoryEntry>& entries, const std::string& pattern,

@@ -3,8 +3,8 @@
 #include "jobs/win32/copy_run.h"
 
 #include "jobs/win32/copy_file_state.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/error_codes.h"
 #include "support/path_text.h"
 #include "support/wildcard.h"
@@ -44,21 +44,22 @@ void SumTree(const std::string& directory, const std::vector<files::DirectoryEnt
 bool CopyRun::CopyTree(const std::string& source, const std::string& destination, const std::string& pattern) {
     std::uint32_t attributes = 0;
     if (!files::GetAttributes(source, attributes)) {
-        setup::LogError("", "attr: %#s: %d, %s\n", source, support::LastErrorCode(), support::LastErrorText());
+        run_state::LogError("", "attr: %#s: %d, %s\n", source, support::LastErrorCode(), support::LastErrorText());
         CopyErrorRequester(ErrorRequesterMode::Notice, errors_, source);
         return false;
     }
     // Even a dry run makes the root, so that later jobs find their place.
     if ((attributes & files::kAttributeDirectory) != 0 && !files::MakeDirectoryWithParents(destination)) {
-        setup::LogError("", "mkdir %#s: %d, %s\n", destination, support::LastErrorCode(), support::LastErrorText());
+        run_state::LogError("", "mkdir %#s: %d, %s\n", destination, support::LastErrorCode(), support::LastErrorText());
         CopyErrorRequester(ErrorRequesterMode::DirectoryNotice, errors_, destination);
         return false;
     }
 
-    progress_.SetText(setup::ExpandVariable(kTextCalculateSize));
+    progress_.SetText(run_state::ExpandVariable(kTextCalculateSize));
     std::vector<files::DirectoryEntry> entries;
     if (!files::ListDirectory(source, entries)) {
-        setup::LogWarn("", "Cannot scan dir %#s: %d, %s\n", source, support::LastErrorCode(), support::LastErrorText());
+        run_state::LogWarn("", "Cannot scan dir %#s: %d, %s\n", source, support::LastErrorCode(),
+                           support::LastErrorText());
         return true;
     }
     TreeBytes bytes;

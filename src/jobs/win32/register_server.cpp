@@ -3,7 +3,7 @@
 #include "jobs/win32/com_scope.h"
 #include "jobs/win32/shell_run.h"
 #include "jobs/win32/system_paths.h"
-#include "setup/protocol.h"
+#include "run_state/protocol.h"
 #include "support/path_text.h"
 #include "support/win32/handles.h"
 #include "support/win32/wide.h"
@@ -21,11 +21,11 @@ bool StartRegsvr32(const std::string& library, ComResult& result) {
     const std::string parameters = "/s \"" + library + "\"";
     const int started = ShellOpen(Regsvr32Path(), parameters, "", SW_HIDE);
     if (started <= kLastShellFailure) {
-        setup::LogError("", "regsvr32.exe %s failed %d\n", parameters, started);
+        run_state::LogError("", "regsvr32.exe %s failed %d\n", parameters, started);
         result = kComFailed;
         return false;
     }
-    setup::LogPlain(nullptr, "regsvr32.exe %s  Ok\n", parameters);
+    run_state::LogPlain(nullptr, "regsvr32.exe %s  Ok\n", parameters);
     return true;
 }
 
@@ -34,18 +34,18 @@ bool CallUnregister(HMODULE module, const std::string& library, ComResult& resul
     const auto unregister = reinterpret_cast<UnregisterFunction>(
         reinterpret_cast<void*>(::GetProcAddress(module, "DllUnregisterServer")));
     if (!unregister) {
-        setup::LogError("", "Library %#s without unregister-function\n", library);
+        run_state::LogError("", "Library %#s without unregister-function\n", library);
         result = kComNotImplemented;
         return false;
     }
-    setup::LogPlain(nullptr, "UnregisterServer for %#s ...", library);
+    run_state::LogPlain(nullptr, "UnregisterServer for %#s ...", library);
     const auto answer = static_cast<ComResult>(unregister());
     if (answer != kComOk) {
-        setup::LogError("", "Error=%#x\n", answer);
+        run_state::LogError("", "Error=%#x\n", answer);
         result = answer;
         return false;
     }
-    setup::LogPlain(nullptr, "Ok\n");
+    run_state::LogPlain(nullptr, "Ok\n");
     return true;
 }
 
@@ -68,7 +68,7 @@ bool RegisterServer(const std::string& library, ServerRegistration action, ComRe
     const support::win32::ModuleHandle module(
         ::LoadLibraryExW(support::win32::Wide(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     if (!module) {
-        setup::LogError("", "Cannot open library %#s for %s\n", library, ServerRegistrationName(action));
+        run_state::LogError("", "Cannot open library %#s for %s\n", library, ServerRegistrationName(action));
         result = kComCannotLoad;
         return false;
     }

@@ -3,8 +3,9 @@
 #include "jobs/record_flags.h"
 #include "jobs/win32/register_server.h"
 #include "journal/journal.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/format.h"
 
 namespace jobs {
@@ -12,14 +13,14 @@ namespace jobs {
 T_RegisterServiceJob::T_RegisterServiceJob(std::string description, std::string library, CopyFlags recordFlags)
     : description_(std::move(description)), library_(std::move(library)), recordFlags_(recordFlags) {}
 
-std::string T_RegisterServiceJob::Describe() const { return setup::ExpandText(description_); }
+std::string T_RegisterServiceJob::Describe() const { return run_state::ExpandText(description_); }
 
 bool T_RegisterServiceJob::Execute(T_JobProgress&) {
-    const std::string library = setup::ExpandText(library_);
+    const std::string library = run_state::ExpandText(library_);
     const bool record = RecordsInJournal(recordFlags_);
-    if (IsDryRun()) {
-        setup::LogPlain(nullptr, "DRY: RegisterService %s\n", library);
-        if (record) setup::LogPlain(nullptr, "DRY AddUninstall 'registerservice' <- %#s\n", library);
+    if (run_state::IsDryRun()) {
+        run_state::LogPlain(nullptr, "DRY: RegisterService %s\n", library);
+        if (record) run_state::LogPlain(nullptr, "DRY AddUninstall 'registerservice' <- %#s\n", library);
         return true;
     }
     ComResult result = kComOk;

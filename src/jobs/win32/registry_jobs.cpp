@@ -12,8 +12,8 @@
 #include "jobs/job_list.h"
 #include "jobs/uninstall_entry.h"
 #include "journal/journal.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/win32/registry.h"
 #include "support/win32/windows_api.h"
 
@@ -25,7 +25,7 @@ constexpr registry::Root kRoot = registry::Root::Machine;
 
 bool CreateOrLog(const std::string& key) {
     if (registry::CreateKey(kRoot, key)) return true;
-    setup::LogError("", "IDL_RegisteryMakeDir %s: %s\n", key, registry::LastError().text);
+    run_state::LogError("", "IDL_RegisteryMakeDir %s: %s\n", key, registry::LastError().text);
     return false;
 }
 
@@ -34,7 +34,7 @@ bool CreateOrLog(const std::string& key) {
 // never deleted.
 bool NamesAreSet(std::initializer_list<int> variables) {
     for (const int id : variables) {
-        if (setup::ExpandText(setup::GetVariableText(id)).empty()) return false;
+        if (run_state::ExpandText(run_state::GetVariableText(id)).empty()) return false;
     }
     return true;
 }
@@ -78,7 +78,7 @@ void AddNamedJobs(std::span<const NamedRegistryJob> jobs) {
 bool Registry_MakeSoftwareItem() {
     const std::string key = journal::ProductKey();
     if (!CreateOrLog(key)) return false;
-    registry::WriteString(kRoot, key, "path", setup::ExpandVariable(setup::kVarDstEnterAppPath));
+    registry::WriteString(kRoot, key, "path", run_state::ExpandVariable(run_state::kVarDstEnterAppPath));
     return true;
 }
 
@@ -116,7 +116,7 @@ void RemoveEmptyParentKeys(std::string key) {
 }  // namespace
 
 bool Registry_RemSoftwareItem() {
-    if (NamesAreSet({setup::kVarProductName, setup::kVarPathVersion})) {
+    if (NamesAreSet({run_state::kVarProductName, run_state::kVarPathVersion})) {
         // A missing key is no failure: there is nothing left to remove.
         registry::DeleteKeyTree(kRoot, journal::ProductKey());
         RemoveEmptyParentKeys(journal::ProductKey());
@@ -126,7 +126,7 @@ bool Registry_RemSoftwareItem() {
 }
 
 bool Registry_RemAppInstall() {
-    if (NamesAreSet({setup::kVarRegProductName})) registry::DeleteKeyTree(kRoot, UninstallEntryKey());
+    if (NamesAreSet({run_state::kVarRegProductName})) registry::DeleteKeyTree(kRoot, UninstallEntryKey());
     return true;
 }
 

@@ -1,7 +1,8 @@
 #include "jobs/registry_value_job.h"
 
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/win32/registry.h"
 
 namespace jobs {
@@ -14,14 +15,14 @@ T_RegistryValueJob::T_RegistryValueJob(std::string description, support::registr
       valueName_(std::move(valueName)),
       data_(std::move(data)) {}
 
-std::string T_RegistryValueJob::Describe() const { return setup::ExpandText(description_); }
+std::string T_RegistryValueJob::Describe() const { return run_state::ExpandText(description_); }
 
 bool T_RegistryValueJob::Execute(T_JobProgress&) {
-    const std::string key = setup::ExpandText(key_);
-    const std::string valueName = setup::ExpandText(valueName_);
-    const std::string data = setup::ExpandText(data_);
-    if (IsDryRun()) {
-        setup::LogPlain(nullptr, "DRY: Set Registry: \"%s\\%s\"  <=  %#s\n", key, valueName, data);
+    const std::string key = run_state::ExpandText(key_);
+    const std::string valueName = run_state::ExpandText(valueName_);
+    const std::string data = run_state::ExpandText(data_);
+    if (run_state::IsDryRun()) {
+        run_state::LogPlain(nullptr, "DRY: Set Registry: \"%s\\%s\"  <=  %#s\n", key, valueName, data);
     } else {
         // Tolerated: a value that cannot be written leaves the product usable.
         support::registry::WriteString(root_, key, valueName, data);

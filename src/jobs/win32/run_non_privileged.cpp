@@ -5,7 +5,7 @@
 
 #include "jobs/win32/shell_run.h"
 #include "jobs/win32/system_paths.h"
-#include "setup/protocol.h"
+#include "run_state/protocol.h"
 #include "support/path_text.h"
 #include "support/win32/handles.h"
 #include "support/win32/last_error.h"
@@ -31,7 +31,7 @@ using SidOwner = std::unique_ptr<std::remove_pointer_t<PSID>, SidDeleter>;
 // Each failure names the step, as the Windows error number says nothing
 // about which call gave it.
 bool Failed(const char* format) {
-    setup::LogError("", format, support::SystemErrorNow());
+    run_state::LogError("", format, support::SystemErrorNow());
     return false;
 }
 
@@ -78,7 +78,7 @@ bool StartWithToken(HANDLE token, const std::string& path, const std::string& di
 }  // namespace
 
 void RunNonPrivileged(const std::string& program, const std::string& directory, HWND window) {
-    setup::LogPlain(nullptr, "Run Non-Priv: (%s) %s\n", "", program);
+    run_state::LogPlain(nullptr, "Run Non-Priv: (%s) %s\n", "", program);
     // A full path: nothing is searched for, so no program of the same name
     // elsewhere can start in its place.
     const std::string path = AbsolutePath(support::path::Join(directory, program));

@@ -2,7 +2,7 @@
 
 #include "jobs/shell_execute_report.h"
 #include "jobs/win32/com_scope.h"
-#include "setup/protocol.h"
+#include "run_state/protocol.h"
 #include "support/win32/wide.h"
 
 #include <shellapi.h>
@@ -25,13 +25,13 @@ int ShellOpen(const std::string& file, const std::string& parameters, const std:
 }
 
 void OpenHttp(const std::string& address, HWND window) {
-    setup::LogPlain(nullptr, "OpenHttp: %#S\n", address);
+    run_state::LogPlain(nullptr, "OpenHttp: %#S\n", address);
     ReportShellExecute(address, ShellOpen(address, "", "", SW_SHOWNORMAL, window));
 }
 
 void RunProgram(const std::string& program, const std::string& parameters, const std::string& directory,
                 int showCommand, HWND window) {
-    setup::LogPlain(nullptr, "Run: (%s) %s %#S\n", "", program, parameters);
+    run_state::LogPlain(nullptr, "Run: (%s) %s %#S\n", "", program, parameters);
     ReportShellExecute(program, ShellOpen(program, parameters, directory, showCommand, window));
 }
 

@@ -6,7 +6,7 @@
 #include "jobs/job_list.h"
 #include "jobs/shortcut_jobs_table.h"
 #include "jobs/win32/shortcut.h"
-#include "setup/variables.h"
+#include "run_state/variables.h"
 
 namespace jobs {
 namespace {
@@ -40,8 +40,8 @@ void AddAppShortcutJobs(bool startMenu, bool desktop) {
 }
 
 void AddExtraShortcutJobs() {
-    if (setup::GetVariableText(setup::kVarShortcutViewName1).empty()) return;
-    const ShortcutPlaces places = ShortcutPlacesFromLetters(setup::GetVariableText(setup::kVarShortcutAttr1));
+    if (run_state::GetVariableText(run_state::kVarShortcutViewName1).empty()) return;
+    const ShortcutPlaces places = ShortcutPlacesFromLetters(run_state::GetVariableText(run_state::kVarShortcutAttr1));
     if (places.startMenu) AddShortcutJob(kStartMenuExtraItem);
     if (places.desktop) AddShortcutJob(kDesktopExtraItem);
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "journal/journal_parts.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "support/win32/registry.h"
 
 namespace journal {
@@ -51,7 +51,7 @@ KindIndex& IndexOf(const std::string& key, std::string_view kind) {
 
 }  // namespace
 
-std::string ProductKey() { return setup::ExpandText("SOFTWARE\\Quorin\\%k1\\%k4"); }
+std::string ProductKey() { return run_state::ExpandText("SOFTWARE\\Quorin\\%k1\\%k4"); }
 
 std::string JournalKey() { return ProductKey() + "\\uninstall-path"; }
 
@@ -61,7 +61,7 @@ bool AddUninstall(std::string_view kind, std::string_view item) {
         // Whatever this run knew of the key is gone with it.
         ResetJournalCache();
         if (!registry::CreateKey(kJournalRoot, key)) {
-            setup::LogError("", "IDL_RegisteryMakeDir %s: %s\n", key, registry::LastError().text);
+            run_state::LogError("", "IDL_RegisteryMakeDir %s: %s\n", key, registry::LastError().text);
             return false;
         }
     }
@@ -72,7 +72,7 @@ bool AddUninstall(std::string_view kind, std::string_view item) {
     PartWrite write = index.PlanAppend(item);
     const std::string name = PartValueName(kind, write.part);
     if (!registry::WriteString(kJournalRoot, key, name, write.text)) {
-        setup::LogError("", "IDL_RegisteryWriteDirectString %s\\%s: %s\n", key, name, registry::LastError().text);
+        run_state::LogError("", "IDL_RegisteryWriteDirectString %s\\%s: %s\n", key, name, registry::LastError().text);
         return false;
     }
     index.Commit(item, std::move(write));

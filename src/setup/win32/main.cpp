@@ -1,9 +1,9 @@
 // The process entry: start-up, the product main procedure and the stop, in
 // this order. The exit code is 0 whatever happened in the run.
 #include "jobs/win32/shell_services.h"
+#include "run_state/win32/protocol_environment.h"
 #include "setup/product_main.h"
 #include "setup/run.h"
-#include "setup/win32/protocol_environment.h"
 #include "setup/win32/system_facts.h"
 #include "support/win32/ansi_code_page.h"
 #include "support/win32/instance.h"
@@ -35,10 +35,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     support::win32::InstallAnsiConverter();
     support::win32::InstallKprintfPlatform();
     static wizard::win32::MessageBoxRequester requesters;
-    wizard::SetRequesterBackend(&requesters);
+    run_state::SetRequesterBackend(&requesters);
     jobs::InstallShellServices();
 
-    static setup::win32::WindowsProtocolEnvironment environment;
+    static run_state::win32::WindowsProtocolEnvironment environment;
     setup::RunFacts facts;
     facts.tickCount = GetTickCount();
     if (const wchar_t* commandLine = GetCommandLineW()) {

@@ -5,11 +5,11 @@
 #include "jobs/win32/registry_jobs.h"
 #include "jobs/win32/shell_run.h"
 #include "journal/journal.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "setup/destination.h"
 #include "setup/extra_pack.h"
 #include "setup/options.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
 #include "setup/win32/destination_machine.h"
 #include "setup/win32/product_script.h"
 #include "support/error_codes.h"
@@ -43,20 +43,20 @@ constexpr int kPageExtraPack = 19;
 bool TestExtraPackVersion(const ExtraPackCandidate& candidate) {
     if (!IsInstalled()) return false;
     const std::string directory = jobs::InstallationDirectory();
-    const std::string name = ExpandVariable(kVarProductName);
+    const std::string name = run_state::ExpandVariable(run_state::kVarProductName);
     if (directory.empty()) {
-        LogPlain(nullptr, "Path-String for %s not exist\n", name);
+        run_state::LogPlain(nullptr, "Path-String for %s not exist\n", name);
         return false;
     }
     if (!support::files::Exists(directory)) {
-        LogPlain(nullptr, "Path for %s [%s] not exist\n", name, directory);
+        run_state::LogPlain(nullptr, "Path for %s [%s] not exist\n", name, directory);
         return false;
     }
-    LogPlain(nullptr, "Find App %#s\n", ExpandText("%k1 %k4"));
+    run_state::LogPlain(nullptr, "Find App %#s\n", run_state::ExpandText("%k1 %k4"));
     if (!candidate.valueName.empty()) {
         const bool present = support::registry::ValueExists(Root::Machine, journal::ProductKey(), candidate.valueName);
         if (present != candidate.valueMustExist) {
-            LogPlain(nullptr, "Skip state EP %s [%d]\n", candidate.valueName, present ? 1 : 0);
+            run_state::LogPlain(nullptr, "Skip state EP %s [%d]\n", candidate.valueName, present ? 1 : 0);
             return false;
         }
     }
@@ -64,11 +64,11 @@ bool TestExtraPackVersion(const ExtraPackCandidate& candidate) {
 }
 
 bool TryCandidate(const ExtraPackCandidate& candidate) {
-    SetVariableText(kVarProductName, candidate.productName);
+    run_state::SetVariableText(run_state::kVarProductName, candidate.productName);
     const std::vector<std::string> versions = CandidateVersions(candidate);
     if (versions.empty()) return TestExtraPackVersion(candidate);
     for (const std::string& version : versions) {
-        SetVariableText(kVarPathVersion, version);
+        run_state::SetVariableText(run_state::kVarPathVersion, version);
         if (TestExtraPackVersion(candidate)) return true;
     }
     return false;
@@ -97,15 +97,15 @@ bool RegistryRoundTrip(const std::string& key) {
 
 // True when the silent run did the whole job and no wizard is needed.
 bool RunSilently() {
-    LogInfo(nullptr, "Use silent mode\n");
+    run_state::LogInfo(nullptr, "Use silent mode\n");
     WindowsDestinationMachine drives;
     if (!SilentDestination(drives)) {
-        LogWarn("", "Cannot get destination-path for silent install. Fallback to standard-install mode.\n");
+        run_state::LogWarn("", "Cannot get destination-path for silent install. Fallback to standard-install mode.\n");
         return false;
     }
     jobs::LogJobList();
     if (jobs::ProcessJobsSilently()) return true;
-    LogError("", "Silent-Installation cancled. Fallback to standard-install mode.\n");
+    run_state::LogError("", "Silent-Installation cancled. Fallback to standard-install mode.\n");
     return false;
 }
 
@@ -120,7 +120,7 @@ void ScheduleRemovalOfTemporaryUninstaller() {
     std::string temp;
     if (!support::files::OwnProgramPath(own) || !support::files::TempDirectory(temp) || temp.empty()) return;
     if (!support::path::EqualsNoCase(support::path::PathPart(own), temp)) return;
-    if (GetVariableNumber(kVarDoModify) == 0) return;
+    if (run_state::GetVariableNumber(run_state::kVarDoModify) == 0) return;
     MoveFileExW(support::win32::Wide(own).c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
 }
 
@@ -144,13 +144,14 @@ int DetectMode() {
     const std::string directory = jobs::InstallationDirectory();
     if (directory.empty()) return kModeInstall;
     if (!support::files::Exists(directory)) {
-        LogError("", "SoftwareInstallDir %#s defined, but not exists\n", directory);
+        run_state::LogError("", "SoftwareInstallDir %#s defined, but not exists\n", directory);
         return kModeInstall;
     }
-    if (support::files::Exists(ExpandText("%k18\\%k26"))) {
-        const std::string installed = support::path::Join(directory, ExpandVariable(kVarKickstartExeName));
+    if (support::files::Exists(run_state::ExpandText("%k18\\%k26"))) {
+        const std::string installed =
+            support::path::Join(directory, run_state::ExpandVariable(run_state::kVarKickstartExeName));
         if (!support::files::Exists(installed)) {
-            LogError("", "SoftwareInstall+Exe %#s defined, but not exists\n", installed);
+            run_state::LogError("", "SoftwareInstall+Exe %#s defined, but not exists\n", installed);
             return kModeInstall;
         }
     }
@@ -158,20 +159,20 @@ int DetectMode() {
 }
 
 bool DetectExtraPackTarget() {
-    LogPlain(nullptr, "Detect Installation-Destination:\n");
-    const std::string previousName = GetVariableText(kVarProductName);
-    const std::string previousVersion = GetVariableText(kVarPathVersion);
+    run_state::LogPlain(nullptr, "Detect Installation-Destination:\n");
+    const std::string previousName = run_state::GetVariableText(run_state::kVarProductName);
+    const std::string previousVersion = run_state::GetVariableText(run_state::kVarPathVersion);
     ExtraPackCandidate candidate;
     candidate.productName = "Nivelmark";
-    candidate.lowest = support::ParseVersionText(ExpandVariable(kVarExtraPackMinVer));
-    candidate.highest = support::ParseVersionText(ExpandVariable(kVarExtraPackMaxVer));
+    candidate.lowest = support::ParseVersionText(run_state::ExpandVariable(run_state::kVarExtraPackMinVer));
+    candidate.highest = support::ParseVersionText(run_state::ExpandVariable(run_state::kVarExtraPackMaxVer));
     candidate.tryRange = true;
     if (TryCandidate(candidate)) return true;
-    candidate.valueName = ExpandVariable(kVarExtraPackName);
+    candidate.valueName = run_state::ExpandVariable(run_state::kVarExtraPackName);
     candidate.valueMustExist = true;
     if (TryCandidate(candidate)) return true;
-    SetVariableText(kVarProductName, previousName);
-    SetVariableText(kVarPathVersion, previousVersion);
+    run_state::SetVariableText(run_state::kVarProductName, previousName);
+    run_state::SetVariableText(run_state::kVarPathVersion, previousVersion);
     return false;
 }
 
@@ -189,45 +190,47 @@ bool AdministratorTest() {
 bool RunsAsUninstaller() {
     std::string own;
     if (!support::files::OwnProgramPath(own)) return false;
-    return BaseName(own) == BaseName(ExpandVariable(kVarUninstallName));
+    return BaseName(own) == BaseName(run_state::ExpandVariable(run_state::kVarUninstallName));
 }
 
 void RelaunchUninstaller() {
     const std::string directory = jobs::InstallationDirectory();
     if (directory.empty()) {
-        LogError("", "Missing Registry_SoftwareInstallDir\n");
+        run_state::LogError("", "Missing Registry_SoftwareInstallDir\n");
         return;
     }
-    const std::string name = ExpandVariable(kVarUninstallName);
+    const std::string name = run_state::ExpandVariable(run_state::kVarUninstallName);
     const std::string source = support::path::Join(directory, name);
     std::string temp;
     if (!support::files::TempDirectory(temp) || temp.empty()) temp = "c:\\";
     const std::string target = support::path::Join(temp, name);
     support::files::MakeDirectoryWithParents(temp);
     if (!support::files::Copy(source, target, support::files::CopyMode::Overwrite)) {
-        LogError("", "Copy %#s -> %#s:%s\n", source, target, support::LastErrorText());
+        run_state::LogError("", "Copy %#s -> %#s:%s\n", source, target, support::LastErrorText());
         return;
     }
-    std::string parameters = FormatVariables("PATHVERSION \"%s\" MAINNAME \"%s\" ", ExpandVariable(kVarPathVersion),
-                                             ExpandVariable(kVarProductName));
+    std::string parameters = run_state::FormatVariables("PATHVERSION \"%s\" MAINNAME \"%s\" ",
+                                                        run_state::ExpandVariable(run_state::kVarPathVersion),
+                                                        run_state::ExpandVariable(run_state::kVarProductName));
     parameters += "uninstall";
     if (Options().silent) parameters += " silent";
-    if (GetVariableNumber(kVarDoModify) == 0) parameters += " dry";
+    if (run_state::GetVariableNumber(run_state::kVarDoModify) == 0) parameters += " dry";
     jobs::win32::RunProgram(target, parameters, "", SW_SHOWNORMAL);
 }
 
 void RunSetup() {
-    int mode = GetVariableNumber(kVarInstallMode);
+    int mode = run_state::GetVariableNumber(run_state::kVarInstallMode);
     if (mode == kModeNone) {
         mode = DetectMode();
-        SetVariableNumber(kVarInstallMode, mode);
+        run_state::SetVariableNumber(run_state::kVarInstallMode, mode);
     }
     bool installationFound = true;
     if (mode == kModeExtraPack) {
         installationFound = DetectExtraPackTarget();
-        ListVariables();
+        run_state::ListVariables();
     }
-    SetVariableFormatted(kVarDstAppSize, "%DMBytes", GetVariableNumber(kVarDstAppSize) / 1'048'576 + 1);
+    run_state::SetVariableFormatted(run_state::kVarDstAppSize, "%DMBytes",
+                                    run_state::GetVariableNumber(run_state::kVarDstAppSize) / 1'048'576 + 1);
 
     int startPage = kPageInstall;
     switch (mode) {
@@ -267,8 +270,9 @@ void RunSetup() {
     if (Options().silent) {
         if (!nothingToWorkOn && RunSilently()) return;
         // What the wizard's error page says, said before the wizard opens.
-        if (startPage == kPageUpdateWithoutInstallation) LogError("", "Missing installation for update\n");
-        if (startPage == kPageExtraPackWithoutInstallation) LogError("", "Missing installation for extra-pack\n");
+        if (startPage == kPageUpdateWithoutInstallation) run_state::LogError("", "Missing installation for update\n");
+        if (startPage == kPageExtraPackWithoutInstallation)
+            run_state::LogError("", "Missing installation for extra-pack\n");
     }
     wizard::RunWizard(startPage);
 }

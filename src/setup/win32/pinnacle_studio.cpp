@@ -1,4 +1,4 @@
-#include "setup/protocol.h"
+#include "run_state/protocol.h"
 #include "setup/win32/modes.h"
 #include "support/win32/windows_api.h"
 
@@ -60,10 +60,10 @@ void StopPinnacleStudioBackground() {
     }
     CloseHandle(snapshot);
     if (!umiRuns || studio == 0) return;
-    LogWarn("", "PinStudio will be terminated\n");
-    if (!Terminate(studio)) LogWarn("", "Cant open Studio process-handle\n");
+    run_state::LogWarn("", "PinStudio will be terminated\n");
+    if (!Terminate(studio)) run_state::LogWarn("", "Cant open Studio process-handle\n");
     if (watchdog != 0) {
-        LogWarn("", "terminate 'watchu.exe'\n");
+        run_state::LogWarn("", "terminate 'watchu.exe'\n");
         Terminate(watchdog);
     }
 }

@@ -2,18 +2,18 @@
 
 #include "jobs/job_list.h"
 #include "jobs/win32/registry_jobs.h"
+#include "run_state/protocol.h"
+#include "run_state/requesters.h"
+#include "run_state/variables.h"
 #include "setup/arguments.h"
 #include "setup/defaults.h"
 #include "setup/options.h"
-#include "setup/protocol.h"
 #include "setup/run.h"
-#include "setup/variables.h"
 #include "setup/win32/machine.h"
 #include "setup/win32/modes.h"
 #include "setup/win32/shell_folders.h"
 #include "support/win32/files.h"
 #include "wizard/language.h"
-#include "wizard/requesters.h"
 #include "wizard/win32/system_language.h"
 
 namespace setup {
@@ -29,9 +29,9 @@ void ReadInstallationArguments(std::string_view commandLine, Machine& machine) {
     const std::string directory = jobs::InstallationDirectory();
     if (directory.empty() || !machine.exists(directory)) return;
     if (machine.changeDirectory(directory)) {
-        LogPlain(nullptr, "chdir to %#s\n", directory);
+        run_state::LogPlain(nullptr, "chdir to %#s\n", directory);
     } else {
-        LogError("", "Cannot chdir to %#s\n", directory);
+        run_state::LogError("", "Cannot chdir to %#s\n", directory);
     }
     ReadAllArguments(commandLine, machine);
     std::string temp;
@@ -41,35 +41,36 @@ void ReadInstallationArguments(std::string_view commandLine, Machine& machine) {
 void ChooseLanguage() {
     const std::uint32_t systemLanguage = wizard::win32::SystemLanguageId();
     const std::int32_t languageCode = wizard::LanguageCode(Options().languageCode, systemLanguage);
-    SetVariableDefault(kVarLanguageTag, languageCode == 49 ? "de" : "gb");
+    run_state::SetVariableDefault(run_state::kVarLanguageTag, languageCode == 49 ? "de" : "gb");
     wizard::LoadLanguageTexts(languageCode, systemLanguage);
 }
 
 }  // namespace
 
 void ProductMain(std::string_view processCommandLine) {
-    CreateVariableTable();
+    run_state::CreateVariableTable();
     ResetOptions();
     jobs::ClearJobs();
     win32::WindowsMachine machine;
 
     SetBuiltInDefaults(win32::ReadShellFolders());
     SetProductValues();
-    SetVariableNumber(kVarDstAppSize, kDefaultAppSize);
-    SetVariableNumber(kVarDoModify, 1);
+    run_state::SetVariableNumber(run_state::kVarDstAppSize, kDefaultAppSize);
+    run_state::SetVariableNumber(run_state::kVarDoModify, 1);
 
     ReadAllArguments(processCommandLine, machine);
-    if (GetVariableNumber(kVarInstallMode) == win32::kModeUninstall)
+    if (run_state::GetVariableNumber(run_state::kVarInstallMode) == win32::kModeUninstall)
         ReadInstallationArguments(processCommandLine, machine);
     ChooseLanguage();
-    ListVariables();
+    run_state::ListVariables();
 
     if (Options().administratorCheck && !win32::AdministratorTest()) {
-        wizard::AskOk(ExpandVariable(kTextAdministrator) + "\n\nPlease run this setup in\n +++ Administrator +++ login.");
+        run_state::AskOk(run_state::ExpandVariable(kTextAdministrator) +
+                         "\n\nPlease run this setup in\n +++ Administrator +++ login.");
     }
     win32::StopPinnacleStudioBackground();
 
-    const bool uninstallMode = GetVariableNumber(kVarInstallMode) == win32::kModeUninstall;
+    const bool uninstallMode = run_state::GetVariableNumber(run_state::kVarInstallMode) == win32::kModeUninstall;
     if (Options().relaunchFromEntry || (win32::RunsAsUninstaller() && !uninstallMode)) {
         win32::RelaunchUninstaller();
     } else {
@@ -78,7 +79,7 @@ void ProductMain(std::string_view processCommandLine) {
 
     PrepareProtocolCopy();
     jobs::ClearJobs();
-    ReleaseVariableTable();
+    run_state::ReleaseVariableTable();
 }
 
 }  // namespace setup

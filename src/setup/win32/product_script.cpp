@@ -14,18 +14,19 @@
 #include "jobs/win32/shortcut.h"
 #include "jobs/win32/shortcut_jobs.h"
 #include "journal/journal.h"
-#include "journal/remove_job.h"
 #include "journal/undo_record.h"
-#include "journal/win32/replay.h"
-#include "journal/win32/uninstall_ops.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
 #include "setup/defaults.h"
 #include "setup/options.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
 #include "support/path_text.h"
 #include "support/version_tag.h"
 #include "support/win32/files.h"
 #include "support/win32/registry.h"
+#include "uninstall/remove_job.h"
+#include "uninstall/win32/replay.h"
+#include "uninstall/win32/uninstall_ops.h"
 #include "wizard/language.h"
 #include "wizard/win32/system_language.h"
 
@@ -51,7 +52,7 @@ constexpr jobs::CopyFlags kMainProgramFlags = jobs::kCopyVersion;
 // is never taken away by the uninstall.
 constexpr jobs::CopyFlags kDataTreeFlags = kProgramTreeFlags | jobs::kCopyRecordOnce;
 
-bool Exists(const std::string& path) { return support::files::Exists(ExpandText(path)); }
+bool Exists(const std::string& path) { return support::files::Exists(run_state::ExpandText(path)); }
 
 void AddCopy(std::string_view key, int priority, std::string description, std::string source,
              std::string destination, jobs::CopyFlags flags, std::string pattern, int weight) {
@@ -71,7 +72,7 @@ void AddProgramFileJobs() {
 
 void AddApplicationDataJobs() {
     // The raw text of variable 18 is the path, as the package gives it.
-    if (support::files::Exists(GetVariableText(kVarSrcAppPath)))
+    if (support::files::Exists(run_state::GetVariableText(run_state::kVarSrcAppPath)))
         AddCopy(kApplicationDataPattern, 98, "%k172", "%k18", "%k19", kProgramTreeFlags, kApplicationDataPattern, 200);
     // The same key: replacement files replace the full copy of the data.
     if (support::files::Exists(kMowDirectory))
@@ -81,7 +82,7 @@ void AddApplicationDataJobs() {
 
 void AddDataCopyJobs(bool withUninstallOps) {
     AddCopy("Copy Files", 98, "%k170", "%k51", "%k52", jobs::kCopyTree | jobs::kCopyTime, "%k53", 50);
-    if (withUninstallOps) journal::AddUninstallOpsJobs("%k174");
+    if (withUninstallOps) uninstall::AddUninstallOpsJobs("%k174");
     AddCopy("", 97, "%k173", "%k49", "%k48", kDataTreeFlags, "%k50", 50);
     AddCopy("", 97, "%k172", "%k73", "%k75", kDataTreeFlags, "", 50);
     AddCopy("", 97, "%k172", "%k74", "%k76", kDataTreeFlags, "", 50);
@@ -103,9 +104,9 @@ constexpr HelpFile kHelpFiles[] = {
 std::int32_t gLanguageCode = 0;
 
 bool MakeExtraHelpShortcuts() {
-    const std::string directory = ExpandText("%k19\\extrahelp");
+    const std::string directory = run_state::ExpandText("%k19\\extrahelp");
     if (gLanguageCode == 0 || directory.empty()) {
-        LogWarn("", "Skip shortcut for extra-help\n");
+        run_state::LogWarn("", "Skip shortcut for extra-help\n");
         return true;
     }
     for (const HelpFile& help : kHelpFiles) {
@@ -131,8 +132,8 @@ constexpr const char* kProjectTypeKeys[] = {"SOFTWARE\\Classes\\.nvpj", "SOFTWAR
 
 bool RecordProjectTypeKeys() {
     for (const char* key : kProjectTypeKeys) {
-        if (jobs::IsDryRun()) {
-            LogPlain(nullptr, "DRY AddUninstall 'reg-dir-machine' <- %#s\n", key);
+        if (run_state::IsDryRun()) {
+            run_state::LogPlain(nullptr, "DRY AddUninstall 'reg-dir-machine' <- %#s\n", key);
         } else {
             journal::AddUninstall(journal::kKindRegDirMachine, key);
         }
@@ -159,14 +160,15 @@ void AddProjectTypeJobs() {
 
 // Major * 10 + minor of the product version: "4.0" gives 40.
 int FeedbackPageNumber() {
-    const support::VersionTriple version = support::ParseVersionText(ExpandVariable(kVarProductVersion));
+    const support::VersionTriple version =
+        support::ParseVersionText(run_state::ExpandVariable(run_state::kVarProductVersion));
     return static_cast<int>(version.major * 10 + version.minor);
 }
 
 // The maker's folder that held the program directory goes with it when
 // nothing else is left in it.
 bool RemoveEmptyMakerFolder() {
-    const std::string program = ExpandVariable(kVarDstEnterAppPath);
+    const std::string program = run_state::ExpandVariable(run_state::kVarDstEnterAppPath);
     const std::string parent(support::path::PathPart(program));
     if (!parent.empty() && parent != program && support::files::Exists(parent))
         support::files::RemoveEmptyDirectory(parent);
@@ -174,9 +176,9 @@ bool RemoveEmptyMakerFolder() {
 }
 
 bool AskCustomer() {
-    const std::string address = FormatVariables(kFeedbackAddress, FeedbackPageNumber());
-    if (jobs::IsDryRun()) {
-        LogPlain(nullptr, "DRY: open %#s\n", address);
+    const std::string address = run_state::FormatVariables(kFeedbackAddress, FeedbackPageNumber());
+    if (run_state::IsDryRun()) {
+        run_state::LogPlain(nullptr, "DRY: open %#s\n", address);
         return true;
     }
     jobs::win32::OpenHttp(address);  // writes its "OpenHttp:" line
@@ -186,15 +188,15 @@ bool AskCustomer() {
 void PrepareUpdateJobs(bool extraPack) {
     const std::string directory = jobs::InstallationDirectory();
     if (!directory.empty()) {
-        SetVariableText(kVarDstEnterAppPath, directory);
-        SetVariableGiven(kVarDstEnterAppPath);
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, directory);
+        run_state::SetVariableGiven(run_state::kVarDstEnterAppPath);
     }
     const bool copyApplication = Options().copyApplication;
     if (copyApplication) {
         AddProgramFileJobs();
         AddApplicationDataJobs();
     }
-    if (copyApplication && !extraPack) journal::AddUninstallOpsJobs("%k174");
+    if (copyApplication && !extraPack) uninstall::AddUninstallOpsJobs("%k174");
     AddDataCopyJobs(false);
     AddExtraHelpJob();
 }
@@ -216,7 +218,7 @@ void PrepareExtraPack() {
     PrepareUpdateJobs(true);
     AddJob("", 0,
            std::make_unique<jobs::T_RegistryValueJob>("@Set Registry Extra", Root::Machine, journal::ProductKey(),
-                                                      ExpandVariable(kVarExtraPackName), "1"));
+                                                      run_state::ExpandVariable(run_state::kVarExtraPackName), "1"));
 }
 
 void PrepareUninstall() {
@@ -227,20 +229,21 @@ void PrepareUninstall() {
         // Lists the notice that the installation directory is unknown.
         AddJob("", 100, jobs::MakeCallJob("%k180", "", nullptr));
     } else {
-        SetVariableText(kVarDstEnterAppPath, directory);
-        SetVariableGiven(kVarDstEnterAppPath);
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, directory);
+        run_state::SetVariableGiven(run_state::kVarDstEnterAppPath);
         AddJob("", 100, jobs::MakeCallJob("Redo", "Redo", journal::RestoreUndoRecords));
-        if (auto removal = journal::MakeRemoveJob("%k179", "%k19", 10, false)) AddJob("", 99, std::move(removal));
+        if (auto removal = uninstall::MakeRemoveJob("%k179", "%k19", 10, false)) AddJob("", 99, std::move(removal));
         AddJob("", 98, jobs::MakeCallJob("", "@Remove empty maker folder", RemoveEmptyMakerFolder));
     }
-    journal::ReplayJournal();
+    uninstall::ReplayJournal();
 }
 
 void AddCommonJobs() {
     const RunOptions& options = Options();
     if (options.removeReferenceImages) {
         for (const char* folder : {"%k61\\Quorin\\%k89\\tl", "%k90\\Quorin\\%k89\\tl"}) {
-            if (auto removal = journal::MakeRemoveJob("@Remove Ref-Images", folder, 10, false, kReferenceImagePattern))
+            if (auto removal =
+                    uninstall::MakeRemoveJob("@Remove Ref-Images", folder, 10, false, kReferenceImagePattern))
                 AddJob("", 50, std::move(removal));
         }
     }

@@ -6,14 +6,16 @@
 namespace wizard::win32 {
 namespace {
 
-UINT StyleOf(const RequesterRequest& request, HWND owner) {
+UINT StyleOf(const run_state::RequesterRequest& request, HWND owner) {
     UINT style = 0;
     switch (request.kind) {
-        case RequesterKind::Error: style = MB_ICONERROR | MB_SYSTEMMODAL | MB_OK; break;
-        case RequesterKind::Question:
+        case run_state::RequesterKind::Error:
+            style = MB_ICONERROR | MB_SYSTEMMODAL | MB_OK;
+            break;
+        case run_state::RequesterKind::Question:
             style = MB_ICONQUESTION | MB_TASKMODAL | (request.withCancel ? MB_OKCANCEL : MB_OK);
             break;
-        case RequesterKind::YesNo:
+        case run_state::RequesterKind::YesNo:
             style = MB_ICONQUESTION | MB_TASKMODAL | (request.withCancel ? MB_YESNOCANCEL : MB_YESNO);
             break;
     }
@@ -22,18 +24,22 @@ UINT StyleOf(const RequesterRequest& request, HWND owner) {
     return style;
 }
 
-RequesterAnswer AnswerOf(int result) {
+run_state::RequesterAnswer AnswerOf(int result) {
     switch (result) {
-        case IDOK: return RequesterAnswer::Ok;
-        case IDYES: return RequesterAnswer::Yes;
-        case IDNO: return RequesterAnswer::No;
-        default: return RequesterAnswer::Cancel;
+        case IDOK:
+            return run_state::RequesterAnswer::Ok;
+        case IDYES:
+            return run_state::RequesterAnswer::Yes;
+        case IDNO:
+            return run_state::RequesterAnswer::No;
+        default:
+            return run_state::RequesterAnswer::Cancel;
     }
 }
 
 }  // namespace
 
-RequesterAnswer MessageBoxRequester::Show(const RequesterRequest& request) {
+run_state::RequesterAnswer MessageBoxRequester::Show(const run_state::RequesterRequest& request) {
     using support::win32::Wide;
     // The box belongs to the window that has the keyboard focus, which is
     // disabled while the box is open.

@@ -1,13 +1,13 @@
 // The requesters as Windows message boxes.
 #pragma once
 
-#include "wizard/requesters.h"
+#include "run_state/requesters.h"
 
 namespace wizard::win32 {
 
-class MessageBoxRequester final : public RequesterBackend {
+class MessageBoxRequester final : public run_state::RequesterBackend {
 public:
-    RequesterAnswer Show(const RequesterRequest& request) override;
+    run_state::RequesterAnswer Show(const run_state::RequesterRequest& request) override;
 };
 
 }  // namespace wizard::win32

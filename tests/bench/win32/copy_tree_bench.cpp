@@ -13,9 +13,9 @@
 #include <string>
 
 #include "jobs/copy_job.h"
-#include "setup/protocol.h"
-#include "setup/variables.h"
-#include "setup/win32/protocol_environment.h"
+#include "run_state/protocol.h"
+#include "run_state/variables.h"
+#include "run_state/win32/protocol_environment.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ int main(int argc, char** argv) {
                      "       copy_tree_bench --entries <count> <protocol file>\n");
         return 2;
     }
-    setup::win32::WindowsProtocolEnvironment environment;
-    setup::ProtocolStart(environment, entries ? argv[3] : argc == 5 ? argv[4] : "");
-    setup::CreateVariableTable();
-    setup::SetVariableNumber(setup::kVarDoModify, 1);
+    run_state::win32::WindowsProtocolEnvironment environment;
+    run_state::ProtocolStart(environment, entries ? argv[3] : argc == 5 ? argv[4] : "");
+    run_state::CreateVariableTable();
+    run_state::SetVariableNumber(run_state::kVarDoModify, 1);
 
     bool result = false;
     double elapsed = 0;
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         const int count = std::atoi(argv[2]);
         elapsed = Milliseconds(
             [count] {
-                for (int i = 0; i < count; ++i) setup::LogPlain(nullptr, "Copy file%04d.dll\n", i);
+                for (int i = 0; i < count; ++i) run_state::LogPlain(nullptr, "Copy file%04d.dll\n", i);
                 return true;
             },
             result);
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
         jobs::T_SilentProgress progress;
         elapsed = Milliseconds([&] { return job.Execute(progress); }, result);
     }
-    setup::ReleaseVariableTable();
-    setup::ProtocolShutdown();
+    run_state::ReleaseVariableTable();
+    run_state::ProtocolShutdown();
     std::printf("%s %.1f ms\n", result ? "ok" : "failed", elapsed);
     return result ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "journal/journal.h"
-#include "setup/variables.h"
+#include "run_state/variables.h"
 #include "support/format.h"
 #include "support/win32/registry.h"
 
@@ -25,9 +25,9 @@ std::string Item(int index) {
 }  // namespace
 
 int main() {
-    setup::CreateVariableTable();
-    setup::SetVariableText(setup::kVarProductName, "NmBenchJournal");
-    setup::SetVariableText(setup::kVarPathVersion, "9.9");
+    run_state::CreateVariableTable();
+    run_state::SetVariableText(run_state::kVarProductName, "NmBenchJournal");
+    run_state::SetVariableText(run_state::kVarPathVersion, "9.9");
     support::registry::DeleteKeyTree(support::registry::Root::Machine, kBenchMainKey);
     journal::ResetJournalCache();
 

@@ -87,7 +87,7 @@ TEST_F(CodecJob, DryRunOnlyWritesItsLines) {
 }
 
 TEST_F(CodecJob, InstallationCopiesThenRegistersOnlyWhenTheDriverIsThere) {
-    setup::SetVariableText(setup::kVarSrcAppPath, Path("current"));
+    run_state::SetVariableText(run_state::kVarSrcAppPath, Path("current"));
     AddCodecJobs("%k18\\quorin-codec.dll");
     EXPECT_EQ(JobCount(), 0);
 

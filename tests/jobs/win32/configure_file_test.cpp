@@ -15,8 +15,8 @@ class ConfigureFile : public testing::ShellTestProduct {
 protected:
     void SetUp() override {
         ShellTestProduct::SetUp();
-        setup::SetVariableText(setup::kVarSysUsrAppDataPath, Path("appdata"));
-        setup::SetVariableText(setup::kVarProductDirName, "Nivelmark");
+        run_state::SetVariableText(run_state::kVarSysUsrAppDataPath, Path("appdata"));
+        run_state::SetVariableText(run_state::kVarProductDirName, "Nivelmark");
         AddConfigureFileJob();
     }
     std::string Marker() const {

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "jobs/copy_job.h"
+#include "run_state/scripted_requester.h"
 #include "setup/win32/test_product_run.h"
 #include "support/win32/files.h"
-#include "wizard/scripted_requester.h"
 
 namespace jobs::testing {
 
@@ -120,7 +120,7 @@ protected:
                "\n--------------------------------------\n\n";
     }
 
-    wizard::testing::ScriptedRequester requester_;
+    run_state::testing::ScriptedRequester requester_;
 };
 
 }  // namespace jobs::testing

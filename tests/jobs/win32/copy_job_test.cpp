@@ -192,7 +192,7 @@ TEST_F(CopyJobTest, MakesDirectoriesWithoutSource) {
     };
     for (const MakeDirectoryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        setup::SetVariableNumber(setup::kVarDoModify, c.dryRun ? 0 : 1);
+        run_state::SetVariableNumber(run_state::kVarDoModify, c.dryRun ? 0 : 1);
         const std::string directory = Path(c.directory);
         T_CopyJob job("", "", directory, c.flags, "", 1);
         const RunResult run = Run(job);
@@ -209,7 +209,7 @@ TEST_F(CopyJobTest, MakesDirectoriesWithoutSource) {
 }
 
 TEST_F(CopyJobTest, DescribesWithTheDestination) {
-    setup::SetVariableText(setup::kVarDstEnterAppPath, "C:\\Program Files\\Nivelmark");
+    run_state::SetVariableText(run_state::kVarDstEnterAppPath, "C:\\Program Files\\Nivelmark");
     const std::pair<T_CopyJob, const char*> cases[] = {
         {T_CopyJob("Copy Files", "src", "%k19\\data", kCopyTree, "", 5),
          "Copy Files\n\tC:\\Program Files\\Nivelmark\\data"},

@@ -221,13 +221,13 @@ TEST_F(CopyTree, ARootThatCannotBeUsedStopsTheJob) {
 }
 
 struct AnswerCase {
-    std::vector<wizard::RequesterAnswer> answers;
+    std::vector<run_state::RequesterAnswer> answers;
     bool result;
     int reportedErrors;
 };
 
 TEST_F(CopyTree, AsksAboutTheFirstThreeFailuresOnly) {
-    using wizard::RequesterAnswer;
+    using run_state::RequesterAnswer;
     const AnswerCase cases[] = {
         {{RequesterAnswer::Yes, RequesterAnswer::Yes, RequesterAnswer::Yes}, true, 3},
         {{RequesterAnswer::Yes, RequesterAnswer::No}, false, 2},
@@ -246,8 +246,8 @@ TEST_F(CopyTree, AsksAboutTheFirstThreeFailuresOnly) {
         ASSERT_EQ(requester_.asked.size(), c.answers.size() + 1);
         std::set<std::string> askedAbout;
         for (std::size_t i = 0; i < c.answers.size(); ++i) {
-            const wizard::RequesterRequest& question = requester_.asked[i];
-            EXPECT_EQ(question.kind, wizard::RequesterKind::YesNo);
+            const run_state::RequesterRequest& question = requester_.asked[i];
+            EXPECT_EQ(question.kind, run_state::RequesterKind::YesNo);
             for (const char* name : {"a.dll", "b.dll", "c.dll", "d.dll"}) {
                 const std::string path = destination + "\\" + name;
                 if (question.body == ErrorRequestText(path, "unknown error", 201, "\n\nIgnore and continue?"))
@@ -255,7 +255,7 @@ TEST_F(CopyTree, AsksAboutTheFirstThreeFailuresOnly) {
             }
         }
         EXPECT_EQ(askedAbout.size(), c.answers.size()) << "one question per failed file";
-        const wizard::RequesterRequest& report = requester_.asked.back();
+        const run_state::RequesterRequest& report = requester_.asked.back();
         EXPECT_TRUE(report.withCancel);
         EXPECT_EQ(report.body.rfind("Routine finished with " + std::to_string(c.reportedErrors) + " errors.\n", 0), 0u)
             << report.body;
@@ -356,8 +356,8 @@ TEST_F(CopyTree, AnUndoRecordReplacesTheJournalRecord) {
         const std::string app = "app" + std::to_string(++index);
         MakeFile(app + "\\x.dll", Tagged("x.dll 1.0"));
         MakeFile("new\\x.dll", Tagged("x.dll 1.1"), kSomeTime + kOneHour);
-        setup::SetVariableText(setup::kVarDstEnterAppPath, Path(app));
-        setup::SetVariableNumber(setup::kVarEnableUndo, c.enableUndo);
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, Path(app));
+        run_state::SetVariableNumber(run_state::kVarEnableUndo, c.enableUndo);
         T_CopyJob job("", Path("new\\x.dll"), Path(app + "\\x.dll"), kCopyUndoRecord | kCopyVersion | kCopyRecord,
                       "", 1);
         EXPECT_TRUE(Run(job).result);

@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         ShellTestProduct::SetUp();
         RemoveClassKey();  // left over by an aborted run
-        setup::SetVariableText(setup::kVarDstEnterAppPath, folder_);
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, folder_);
         library_ = Path("vx-guiexp.dll");
         ASSERT_TRUE(support::files::Copy(SampleFile("vx-guiexp.dll"), library_, support::files::CopyMode::Overwrite))
             << SampleFile("vx-guiexp.dll");

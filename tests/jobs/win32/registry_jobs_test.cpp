@@ -13,7 +13,7 @@
 #include "jobs/job_list.h"
 #include "journal/journal.h"
 #include "journal/win32/test_product.h"
-#include "setup/variables.h"
+#include "run_state/variables.h"
 #include "support/win32/registry.h"
 
 namespace jobs {
@@ -55,17 +55,18 @@ class RegistryJobsTest : public journal::testing::TestProductTest {
 protected:
     void SetUp() override {
         TestProductTest::SetUp();
-        setup::SetVariableText(setup::kVarMakerName, "Quorin");
-        setup::SetVariableText(setup::kVarViewProductName, "Nivelmark Test");
-        setup::SetVariableText(setup::kVarSysProductName, "%k83 %k63 %k4");
-        setup::SetVariableText(setup::kVarDstAppPath, "C:\\Program Files\\Quorin");
-        setup::SetVariableText(setup::kVarDstEnterAppPath, "%k9\\%k1");
-        setup::SetVariableText(setup::kVarUninstallName, "nivelmark-setup.exe");
-        setup::SetVariableText(setup::kVarUninstallPath, "%k19\\%k32");
-        setup::SetVariableText(setup::kVarUninstallOption, "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"");
-        setup::SetVariableText(setup::kVarSupportMail, "support@quorin.example");
-        setup::SetVariableText(setup::kVarHomepage, "https://quorin.example/");
-        setup::SetVariableText(setup::kVarProductVersion, "5.2");
+        run_state::SetVariableText(run_state::kVarMakerName, "Quorin");
+        run_state::SetVariableText(run_state::kVarViewProductName, "Nivelmark Test");
+        run_state::SetVariableText(run_state::kVarSysProductName, "%k83 %k63 %k4");
+        run_state::SetVariableText(run_state::kVarDstAppPath, "C:\\Program Files\\Quorin");
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, "%k9\\%k1");
+        run_state::SetVariableText(run_state::kVarUninstallName, "nivelmark-setup.exe");
+        run_state::SetVariableText(run_state::kVarUninstallPath, "%k19\\%k32");
+        run_state::SetVariableText(run_state::kVarUninstallOption,
+                                   "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"");
+        run_state::SetVariableText(run_state::kVarSupportMail, "support@quorin.example");
+        run_state::SetVariableText(run_state::kVarHomepage, "https://quorin.example/");
+        run_state::SetVariableText(run_state::kVarProductVersion, "5.2");
     }
 
     // Writes the entry and checks the values that differ on each writing;
@@ -121,7 +122,7 @@ TEST_F(RegistryJobsTest, UninstallEntryHoldsEveryValueOfTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RemoveProductKeys();
-        if (c.updateUrl) setup::SetVariableText(setup::kVarUpdateUrl, c.updateUrl);
+        if (c.updateUrl) run_state::SetVariableText(run_state::kVarUpdateUrl, c.updateUrl);
         Values expected = ExpectedEntry();
         if (c.updateUrl && *c.updateUrl) expected["URLUpdateInfo"] = std::string("https://quorin.example/sp");
         EXPECT_FALSE(IsUninstallEntryPresent());
@@ -153,18 +154,18 @@ TEST_F(RegistryJobsTest, AKeyThatCannotBeMadeIsLoggedAndFailsTheJob) {
         bool (*job)();
         std::string key;
     } const cases[] = {
-        {"product key", setup::kVarProductName, Registry_MakeSoftwareItem,
+        {"product key", run_state::kVarProductName, Registry_MakeSoftwareItem,
          "SOFTWARE\\Quorin\\" + longName + "\\9.9"},
-        {"uninstall entry", setup::kVarRegProductName, Registry_AddAppInstall,
+        {"uninstall entry", run_state::kVarRegProductName, Registry_AddAppInstall,
          "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + longName},
     };
     StartProtocol();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string text = setup::GetVariableText(c.variable);
-        setup::SetVariableText(c.variable, longName);
+        const std::string text = run_state::GetVariableText(c.variable);
+        run_state::SetVariableText(c.variable, longName);
         EXPECT_FALSE(c.job());
-        setup::SetVariableText(c.variable, text);
+        run_state::SetVariableText(c.variable, text);
         EXPECT_NE(Protocol().find("error<>: IDL_RegisteryMakeDir " + c.key + ": RegCreateKeyEx() fails win32-error="),
                   std::string::npos)
             << Protocol();
@@ -200,29 +201,31 @@ TEST_F(RegistryJobsTest, RemovalWithAnEmptyNameLeavesTheListsAboveAlone) {
         bool (*removal)();
         const char* survivor;
     } const cases[] = {
-        {"path version", {setup::kVarPathVersion}, Registry_RemSoftwareItem, kTestProductKey},
-        {"main name and path version", {setup::kVarProductName, setup::kVarPathVersion}, Registry_RemSoftwareItem,
+        {"path version", {run_state::kVarPathVersion}, Registry_RemSoftwareItem, kTestProductKey},
+        {"main name and path version",
+         {run_state::kVarProductName, run_state::kVarPathVersion},
+         Registry_RemSoftwareItem,
          kTestProductKey},
-        {"entry name", {setup::kVarRegProductName}, Registry_RemAppInstall, kTestEntryKey},
+        {"entry name", {run_state::kVarRegProductName}, Registry_RemAppInstall, kTestEntryKey},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> saved;
         for (const int id : c.emptied) {
-            saved.push_back(setup::GetVariableText(id));
-            setup::SetVariableText(id, "");
+            saved.push_back(run_state::GetVariableText(id));
+            run_state::SetVariableText(id, "");
         }
         EXPECT_TRUE(c.removal());
-        for (std::size_t i = 0; i < c.emptied.size(); ++i) setup::SetVariableText(c.emptied[i], saved[i]);
+        for (std::size_t i = 0; i < c.emptied.size(); ++i) run_state::SetVariableText(c.emptied[i], saved[i]);
         EXPECT_TRUE(support::registry::KeyExists(Root::Machine, c.survivor));
     }
 }
 
 TEST_F(RegistryJobsTest, NamedJobsRunInPriorityOrderAndOnlyNameThemselvesInADryRun) {
-    setup::SetVariableText(175, "Create registry entries for the application");
-    setup::SetVariableText(176, "Register in 'SETTINGS / SOFTWARE'");
-    setup::SetVariableText(186, "Delete application registry entries");
-    setup::SetVariableText(187, "Remove from 'SETTINGS / SOFTWARE'");
+    run_state::SetVariableText(175, "Create registry entries for the application");
+    run_state::SetVariableText(176, "Register in 'SETTINGS / SOFTWARE'");
+    run_state::SetVariableText(186, "Delete application registry entries");
+    run_state::SetVariableText(187, "Remove from 'SETTINGS / SOFTWARE'");
     AddJob("", 3, MakeCallJob("before", "", nullptr));
     AddUninstallRegistryJobs();
     AddInstallRegistryJobs();
@@ -236,7 +239,7 @@ TEST_F(RegistryJobsTest, NamedJobsRunInPriorityOrderAndOnlyNameThemselvesInADryR
               "6) after\n");
 
     ASSERT_TRUE(support::registry::WriteString(Root::Machine, kTestProductKey, "path", "C:\\earlier"));
-    setup::SetVariableNumber(setup::kVarDoModify, 0);
+    run_state::SetVariableNumber(run_state::kVarDoModify, 0);
     StartProtocol();
     EXPECT_TRUE(ProcessJobsSilently());
     const std::string protocol = Protocol();

@@ -6,7 +6,7 @@
 
 #include "jobs/job.h"
 #include "journal/win32/test_product.h"
-#include "setup/variables.h"
+#include "run_state/variables.h"
 #include "support/win32/registry.h"
 
 namespace jobs {
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         TestProductTest::SetUp();
         support::registry::DeleteKeyTree(Root::User, "Software\\QuorinTest");
-        setup::SetVariableText(setup::kVarDstEnterAppPath, "C:\\Program Files\\Quorin\\Nivelmark");
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, "C:\\Program Files\\Quorin\\Nivelmark");
         StartProtocol();
     }
     void TearDown() override {
@@ -61,12 +61,12 @@ TEST_F(RegistryValueJobTest, ExpandsItsTextsWhenItRunsAndWritesAStringOnlyInARea
         EXPECT_EQ(job.Weight(), 0);
         T_SilentProgress progress;
 
-        setup::SetVariableNumber(setup::kVarDoModify, 0);
+        run_state::SetVariableNumber(run_state::kVarDoModify, 0);
         EXPECT_TRUE(job.Execute(progress));
         EXPECT_NE(Protocol().find(c.dryLine), std::string::npos) << Protocol();
         EXPECT_FALSE(support::registry::KeyExists(Root::User, c.expectedKey)) << "a dry run changes nothing";
 
-        setup::SetVariableNumber(setup::kVarDoModify, 1);
+        run_state::SetVariableNumber(run_state::kVarDoModify, 1);
         EXPECT_TRUE(job.Execute(progress));
         std::string data;
         EXPECT_TRUE(support::registry::ReadString(Root::User, c.expectedKey, c.expectedName, data));

@@ -31,7 +31,7 @@ protected:
 
     void ExpectOneError(const std::string& body) const {
         ASSERT_EQ(requester_.asked.size(), 1u);
-        EXPECT_EQ(requester_.asked[0].kind, wizard::RequesterKind::Error);
+        EXPECT_EQ(requester_.asked[0].kind, run_state::RequesterKind::Error);
         EXPECT_EQ(requester_.asked[0].body, body);
     }
 };
@@ -55,7 +55,7 @@ TEST_F(RunProgram, MissingProgramIsLoggedAndReported) {
 TEST_F(RunProgram, ExternalSetupRunsFilesAndWarnsAboutTheRest) {
     MakeFile("setup\\recorder.bat", kRecorderScript);
     ASSERT_TRUE(support::files::MakeDirectoryWithParents(Path("a folder")));
-    setup::SetVariableText(setup::kVarDstEnterAppPath, folder_);
+    run_state::SetVariableText(run_state::kVarDstEnterAppPath, folder_);
     T_ExternalSetupJob job("@Run Configure", "%k19\\missing.exe;%k19\\a folder;%k19\\setup\\recorder.bat", "second");
     EXPECT_EQ(job.Weight(), 3);
     T_SilentProgress progress;

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <thread>
 
+#include "run_state/scripted_requester.h"
 #include "setup/win32/test_product_run.h"
 #include "support/win32/files.h"
-#include "wizard/scripted_requester.h"
 
 namespace jobs::testing {
 
@@ -57,7 +57,7 @@ protected:
         return Protocol().substr(before);
     }
 
-    wizard::testing::ScriptedRequester requester_;
+    run_state::testing::ScriptedRequester requester_;
 };
 
 }  // namespace jobs::testing

@@ -54,13 +54,13 @@ class Shortcut : public testing::ShellTestProduct {
 protected:
     void SetUp() override {
         ShellTestProduct::SetUp();
-        setup::SetVariableText(setup::kVarDstEnterAppPath, Path("app"));
-        setup::SetVariableText(setup::kVarKickstartExeName, "Nivelmark.exe");
-        setup::SetVariableText(setup::kVarStartmenuAppName, "Nivelmark Test");
-        setup::SetVariableText(setup::kVarStartmenuEnterPath, "Quorin\\Nivelmark 9.9");
-        setup::SetVariableText(setup::kVarDesktopAppName, "Nivelmark Desktop");
-        setup::SetVariableText(setup::kVarSysUsrStartmenuPath, Path("start menu"));
-        setup::SetVariableText(setup::kVarSysUsrDesktopPath, Path("desktop"));
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, Path("app"));
+        run_state::SetVariableText(run_state::kVarKickstartExeName, "Nivelmark.exe");
+        run_state::SetVariableText(run_state::kVarStartmenuAppName, "Nivelmark Test");
+        run_state::SetVariableText(run_state::kVarStartmenuEnterPath, "Quorin\\Nivelmark 9.9");
+        run_state::SetVariableText(run_state::kVarDesktopAppName, "Nivelmark Desktop");
+        run_state::SetVariableText(run_state::kVarSysUsrStartmenuPath, Path("start menu"));
+        run_state::SetVariableText(run_state::kVarSysUsrDesktopPath, Path("desktop"));
         MakeFile("app\\Nivelmark.exe");
         ASSERT_TRUE(support::files::MakeDirectoryWithParents(Path("desktop")));
     }
@@ -121,9 +121,9 @@ TEST_F(Shortcut, DryRunMakesTheFolderButNoLinkAndRecordsNothing) {
 }
 
 TEST_F(Shortcut, WebAddressKeepsItsTextAndShowsTheBrowserIcon) {
-    setup::SetVariableText(setup::kVarShortcutViewName1, "Quorin Home");
-    setup::SetVariableText(setup::kVarShortcutPath1, "http://www.quorin.example/");
-    setup::SetVariableText(setup::kVarShortcutAttr1, "d");
+    run_state::SetVariableText(run_state::kVarShortcutViewName1, "Quorin Home");
+    run_state::SetVariableText(run_state::kVarShortcutPath1, "http://www.quorin.example/");
+    run_state::SetVariableText(run_state::kVarShortcutAttr1, "d");
     AddExtraShortcutJobs();
     ASSERT_EQ(JobKeys(), std::vector<std::string>{"MakeShortcut1-Desktop"});
     const std::string protocol = ProtocolOf([] { EXPECT_TRUE(ProcessJobsSilently()); });
@@ -152,8 +152,8 @@ TEST_F(Shortcut, ExtraShortcutGoesWhereItsLettersSay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.letters);
         ClearJobs();
-        setup::SetVariableText(setup::kVarShortcutViewName1, c.name);
-        setup::SetVariableText(setup::kVarShortcutAttr1, c.letters);
+        run_state::SetVariableText(run_state::kVarShortcutViewName1, c.name);
+        run_state::SetVariableText(run_state::kVarShortcutAttr1, c.letters);
         AddExtraShortcutJobs();
         EXPECT_EQ(JobKeys(), c.keys);
     }

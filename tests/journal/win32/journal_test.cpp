@@ -133,10 +133,10 @@ TEST_F(JournalTest, AnotherJournalKeyIsReadAfresh) {
     const std::string otherKey = "SOFTWARE\\Quorin\\NmTestJournal\\9.8\\uninstall-path";
     ASSERT_TRUE(support::registry::WriteString(Root::Machine, otherKey, "copy", "C:\\z"));
     EXPECT_TRUE(AddUninstall(kKindCopy, "C:\\a"));
-    setup::SetVariableText(setup::kVarPathVersion, "9.8");
+    run_state::SetVariableText(run_state::kVarPathVersion, "9.8");
     EXPECT_TRUE(AddUninstall(kKindCopy, "C:\\a"));
     EXPECT_EQ(ReadJournal(kKindCopy), "C:\\z;C:\\a");
-    setup::SetVariableText(setup::kVarPathVersion, testing::kTestPathVersion);
+    run_state::SetVariableText(run_state::kVarPathVersion, testing::kTestPathVersion);
     EXPECT_EQ(ReadJournal(kKindCopy), "C:\\a");
 }
 
@@ -156,7 +156,7 @@ TEST_F(JournalTest, NothingRecordedReadsEmpty) {
 TEST_F(JournalTest, AKeyThatCannotBeMadeIsLogged) {
     // Windows refuses key names longer than 255 characters.
     const std::string longName(300, 'n');
-    setup::SetVariableText(setup::kVarProductName, longName);
+    run_state::SetVariableText(run_state::kVarProductName, longName);
     StartProtocol();
     EXPECT_FALSE(AddUninstall(kKindCopy, "C:\\a"));
     const std::string key = "SOFTWARE\\Quorin\\" + longName + "\\9.9\\uninstall-path";

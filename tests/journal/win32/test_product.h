@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override {
         TestProductRun::SetUp();
-        setup::SetVariableText(setup::kVarRegProductName, "Quorin-%k1-%k4");
+        run_state::SetVariableText(run_state::kVarRegProductName, "Quorin-%k1-%k4");
     }
 };
 

@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override {
         TestProductRun::SetUp();
-        setup::SetVariableText(setup::kVarDstEnterAppPath, Path("prog"));
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, Path("prog"));
         StartProtocol();
         RemoveTestKeys();
     }

@@ -14,9 +14,9 @@
 
 #include "jobs/job_list.h"
 #include "journal/journal.h"
-#include "setup/protocol.h"
-#include "setup/scratch_protocol_environment.h"
-#include "setup/variables.h"
+#include "run_state/protocol.h"
+#include "run_state/scratch_protocol_environment.h"
+#include "run_state/variables.h"
 #include "support/win32/registry.h"
 #include "support/win32/windows_api.h"
 #include "wizard/language.h"
@@ -25,20 +25,20 @@ namespace setup::testing {
 
 inline constexpr char kTestPathVersion[] = "9.9";
 
-class TestProductRun : public ScratchFolderTest {
+class TestProductRun : public run_state::testing::ScratchFolderTest {
 protected:
     enum class Texts { None, English };
 
     TestProductRun(std::string product, Texts texts) : product_(std::move(product)), texts_(texts) {}
 
     void SetUp() override {
-        ScratchFolderTest::SetUp();
+        run_state::testing::ScratchFolderTest::SetUp();
         folder_ = root_.string();
         std::replace(folder_.begin(), folder_.end(), '/', '\\');
-        CreateVariableTable();
+        run_state::CreateVariableTable();
         if (texts_ == Texts::English) wizard::LoadLanguageTexts(wizard::kEnglishLanguage, 0);
-        SetVariableText(kVarProductName, product_);
-        SetVariableText(kVarPathVersion, kTestPathVersion);
+        run_state::SetVariableText(run_state::kVarProductName, product_);
+        run_state::SetVariableText(run_state::kVarPathVersion, kTestPathVersion);
         SetDryRun(false);
         jobs::ClearJobs();
         RemoveProductKeys();  // left over by an aborted run
@@ -47,19 +47,19 @@ protected:
     void TearDown() override {
         RemoveProductKeys();
         jobs::ClearJobs();
-        ReleaseVariableTable();
-        ScratchFolderTest::TearDown();
+        run_state::ReleaseVariableTable();
+        run_state::testing::ScratchFolderTest::TearDown();
     }
 
-    static void SetDryRun(bool dry = true) { SetVariableNumber(kVarDoModify, dry ? 0 : 1); }
+    static void SetDryRun(bool dry = true) { run_state::SetVariableNumber(run_state::kVarDoModify, dry ? 0 : 1); }
 
     // A path below the scratch folder, with Windows separators.
     std::string Path(std::string_view relative) const { return folder_ + "\\" + std::string(relative); }
 
     // Starts the protocol in the scratch folder.
     void StartProtocol() {
-        environment_ = std::make_unique<ScratchProtocolEnvironment>(root_);
-        ProtocolStart(*environment_, Path("protocol.txt"));
+        environment_ = std::make_unique<run_state::testing::ScratchProtocolEnvironment>(root_);
+        run_state::ProtocolStart(*environment_, Path("protocol.txt"));
     }
 
     // What was written to the protocol so far: closed first, line ends as
@@ -90,7 +90,7 @@ protected:
     }
 
     std::string folder_;
-    std::unique_ptr<ScratchProtocolEnvironment> environment_;
+    std::unique_ptr<run_state::testing::ScratchProtocolEnvironment> environment_;
 
 private:
     std::string product_;

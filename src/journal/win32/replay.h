@@ -1,9 +1,0 @@
-// The uninstall's replay of the journal: one job per recorded kind, then
-// the removal of the product key and of the uninstall entry.
-#pragma once
-
-namespace journal {
-
-void ReplayJournal();
-
-}  // namespace journal

@@ -1,0 +1,44 @@
+// The source of one file copy, opened once and shared for reading only: its
+// version tag is read from it, and the copy reads it again without opening
+// it a second time (under Wine an opening costs as much as reading a small
+// file). A file that fits the buffer is read from disk only once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/version_tag.h"
+#include "support/win32/handles.h"
+
+namespace support::win32 {
+
+class CopySource {
+public:
+    // The buffer is the caller's, so that a tree copy allocates it once.
+    CopySource(std::string path, std::vector<char>& buffer);
+
+    // The first tag that parses; none for a file without one, or that
+    // cannot be read (the cause is then the last error).
+    std::optional<support::VersionTag> ReadVersionTag();
+    // Writes the file's bytes to the destination (created or replaced) and
+    // gives it the file's last-write time. A read-only or hidden destination
+    // is refused as access denied, as Windows does (Wine lets root replace
+    // it); the cause of any failure is the last error. The destination's
+    // attributes are passed when the caller has just listed them (0 for a
+    // missing file); otherwise they are looked up here.
+    bool CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes = std::nullopt);
+
+private:
+    bool Open();
+    bool CopyBytes(HANDLE destination);
+
+    std::string path_;
+    std::vector<char>& buffer_;
+    support::win32::FileHandle file_;
+    std::size_t buffered_ = 0;  // bytes of the file's start in the buffer
+    bool wholeFileBuffered_ = false;
+};
+
+}  // namespace support::win32

@@ -1,0 +1,201 @@
+#include "uninstall/remove_job.h"
+
+#include <vector>
+
+#include "jobs/error_requester.h"
+#include "jobs/path_list.h"
+#include "journal/item_list.h"
+#include "run_state/dry_run.h"
+#include "run_state/protocol.h"
+#include "run_state/requesters.h"
+#include "run_state/variables.h"
+#include "support/error_codes.h"
+#include "support/path_text.h"
+#include "support/wildcard.h"
+#include "support/win32/files.h"
+#include "support/win32/registry.h"
+
+namespace uninstall {
+namespace {
+
+namespace files = support::files;
+namespace registry = support::registry;
+
+constexpr int kTextProcessingError = 103;
+constexpr int kTextDeleteDirectory = 112;
+constexpr int kTextDeleteFile = 113;
+constexpr int kTextDeleteRegistryKey = 114;
+constexpr int kTextDeleteRegistryValue = 115;
+
+// A text of the table with a "%s" for the object at hand.
+std::string StepText(int textId, const std::string& object) {
+    return run_state::FormatVariables(run_state::GetVariableText(textId), object);
+}
+
+std::string ShownPattern(const std::string& pattern) { return pattern.empty() ? "*" : pattern; }
+
+std::vector<std::string> ExpandedItems(const std::string& items) {
+    return jobs::SplitPathList(run_state::ExpandText(items));
+}
+
+// Takes the matching files of a tree and keeps everything else; linked
+// directories are not entered, so nothing outside the tree is touched.
+// Goes on after a failure and reports the last one.
+bool RemoveMatchingFiles(const std::string& directory, const std::string& pattern) {
+    std::vector<files::DirectoryEntry> entries;
+    if (!files::ListDirectory(directory, entries)) return false;
+    bool removedAll = true;
+    for (const files::DirectoryEntry& entry : entries) {
+        const std::string child = support::path::Join(directory, entry.name);
+        bool removed = true;
+        if (entry.IsDirectory()) {
+            if ((entry.attributes & files::kAttributeReparsePoint) == 0) removed = RemoveMatchingFiles(child, pattern);
+        } else if (support::matchWildcard(pattern, entry.name)) {
+            removed = files::ClearReadOnlyAndHidden(child) && files::RemoveFile(child);
+        }
+        removedAll = removedAll && removed;
+    }
+    return removedAll;
+}
+
+// A directory without write permission is left whole, contents included.
+bool RemoveTree(const std::string& directory, const std::string& pattern) {
+    std::uint32_t attributes = 0;
+    if (!files::GetAttributes(directory, attributes)) return false;
+    if ((attributes & files::kAttributeReadOnly) != 0) {
+        support::SetLastErrorCode(support::kErrAccessDenied);
+        return false;
+    }
+    if (pattern.empty()) return files::RemoveDirectoryTree(directory);
+    return RemoveMatchingFiles(directory, pattern);
+}
+
+std::unique_ptr<T_RemoveJob> MakeIfItems(RemoveKind kind, std::uint32_t selector, bool stopOnError,
+                                         std::string description, std::string items, std::string pattern, int weight) {
+    if (ExpandedItems(items).empty()) return nullptr;
+    return std::make_unique<T_RemoveJob>(kind, selector, stopOnError, std::move(description), std::move(items),
+                                         std::move(pattern), weight);
+}
+
+}  // namespace
+
+T_RemoveJob::T_RemoveJob(RemoveKind kind, std::uint32_t selector, bool stopOnError, std::string description,
+                         std::string items, std::string pattern, int weight)
+    : kind_(kind),
+      selector_(selector),
+      stopOnError_(stopOnError),
+      description_(std::move(description)),
+      items_(std::move(items)),
+      pattern_(std::move(pattern)),
+      weight_(weight) {}
+
+std::string T_RemoveJob::Describe() const {
+    std::string text = run_state::ExpandText(description_);
+    const std::string items = run_state::ExpandText(items_);
+    if (!items.empty()) text += "\n\t" + items;
+    const std::string pattern = run_state::ExpandText(pattern_);
+    if (!pattern.empty()) text += "/" + pattern;
+    return text;
+}
+
+int T_RemoveJob::Weight() const {
+    const int count = static_cast<int>(ExpandedItems(items_).size());
+    return count <= 1 && weight_ >= 1 ? weight_ : count;
+}
+
+bool T_RemoveJob::Execute(jobs::T_JobProgress& progress) {
+    return kind_ == RemoveKind::Files ? RemoveFiles(progress) : RemoveRegistryEntries(progress);
+}
+
+bool T_RemoveJob::RemoveFiles(jobs::T_JobProgress& progress) const {
+    const std::vector<std::string> items = ExpandedItems(items_);
+    const std::string pattern = run_state::ExpandText(pattern_);
+    const bool dry = run_state::IsDryRun();
+    const int count = static_cast<int>(items.size());
+    bool result = true;
+    // In recording order: a directory recorded before its files takes them
+    // along, and the files are then reported missing.
+    for (int i = 0; i < count; ++i) {
+        progress.SetStep(i, count);
+        const std::string& path = items[i];
+        if (!files::Exists(path)) {
+            run_state::LogWarn("", "%#s is not exists\n", path);
+            continue;
+        }
+        if (files::IsDirectory(path)) {
+            progress.SetText(StepText(kTextDeleteDirectory, path));
+            if (dry) {
+                run_state::LogPlain(nullptr, "DRY: removedir_rekrusive %#s [%s]\n", path, ShownPattern(pattern));
+            } else if (!RemoveTree(path, pattern)) {
+                // Tolerated: what cannot be removed stays behind, the uninstall goes on.
+                run_state::LogWarn("", "removedir_rekrusive %#s [%s]: %s\n", path, ShownPattern(pattern),
+                                   support::LastErrorText());
+            }
+            continue;
+        }
+        progress.SetText(StepText(kTextDeleteFile, path));
+        if (dry) {
+            run_state::LogPlain(nullptr, "DRY: remove %#s\n", path);
+        } else if (!files::RemoveFile(path)) {
+            if (stopOnError_) {
+                // The remaining items are still removed; the job fails at its end.
+                result = false;
+                const std::int32_t code = support::LastErrorCode();
+                run_state::AskOk(run_state::FormatVariables(run_state::GetVariableText(kTextProcessingError), path,
+                                                            jobs::ErrorDetailText(code), code, ""));
+            } else {
+                run_state::LogWarn("", "remove %#s: %s\n", path, support::LastErrorText());
+            }
+        }
+    }
+    return result;
+}
+
+bool T_RemoveJob::RemoveRegistryEntries(jobs::T_JobProgress& progress) const {
+    const std::vector<std::string> items = ExpandedItems(items_);
+    const registry::Root root = (selector_ & kRemoveRegistryUser) != 0 ? registry::Root::User : registry::Root::Machine;
+    const bool keys = (selector_ & kRemoveRegistryKeys) != 0;
+    const bool dry = run_state::IsDryRun();
+    const int count = static_cast<int>(items.size());
+    // Registry removals never fail the job: what stays is logged.
+    for (int i = 0; i < count; ++i) {
+        progress.SetStep(i, count);
+        const std::string& item = items[i];
+        if (keys) {
+            progress.SetText(StepText(kTextDeleteRegistryKey, item));
+            if (dry) {
+                run_state::LogPlain(nullptr, "DRY: IDL_RegisteryRemoveDir %#s\n", item);
+            } else if (!registry::DeleteKeyTree(root, item)) {
+                run_state::LogWarn("", "IDL_RegisteryRemoveDir %#s: %s\n", item, "");
+            }
+        } else {
+            progress.SetText(StepText(kTextDeleteRegistryValue, item));
+            if (dry) {
+                run_state::LogPlain(nullptr, "DRY: IDL_RegisteryRemoveValue %#s\n", item);
+                continue;
+            }
+            const journal::RegistryValueItem value = journal::SplitRegistryValueItem(item);
+            if (!registry::DeleteValue(root, value.key, value.name)) {
+                run_state::LogWarn("", "IDL_RegisteryRemoveValue %#s: %s\n", item, "");
+            }
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<T_RemoveJob> MakeRemoveJob(std::string description, std::string items, int weight, bool stopOnError,
+                                           std::string pattern) {
+    return MakeIfItems(RemoveKind::Files, 0, stopOnError, std::move(description), std::move(items), std::move(pattern),
+                       weight);
+}
+
+std::unique_ptr<T_RemoveJob> MakeRegistryRemoveJob(std::string description, std::string items, std::uint32_t selector) {
+    return MakeRegistryRemoveJob(std::move(description), std::move(items), selector, 0);
+}
+
+std::unique_ptr<T_RemoveJob> MakeRegistryRemoveJob(std::string description, std::string items, std::uint32_t selector,
+                                                   int weight) {
+    return MakeIfItems(RemoveKind::Registry, selector, false, std::move(description), std::move(items), {}, weight);
+}
+
+}  // namespace uninstall
