@@ -15,6 +15,17 @@ std::string AnsiToUtf8(std::string_view text) {
     return WideToUtf8(wide);
 }
 
+std::string Utf8ToAnsi(std::string_view text) {
+    const std::wstring wide = Utf8ToWide(text);
+    if (wide.empty()) return {};
+    const int wideLength = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return {};
+    std::string ansi(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, ansi.data(), length, nullptr, nullptr);
+    return ansi;
+}
+
 void InstallAnsiConverter() { SetAnsiConverter(AnsiToUtf8); }
 
 }  // namespace support::win32

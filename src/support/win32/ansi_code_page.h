@@ -7,6 +7,9 @@
 namespace support::win32 {
 
 std::string AnsiToUtf8(std::string_view text);
+// For the few system functions that take only ANSI texts; a character the
+// code page lacks becomes the code page's default character.
+std::string Utf8ToAnsi(std::string_view text);
 // Makes the portable encoding layer use the system's code page.
 void InstallAnsiConverter();
 

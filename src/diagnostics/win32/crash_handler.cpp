@@ -1,0 +1,205 @@
+#include "diagnostics/win32/crash_handler.h"
+
+#include <array>
+
+#include "diagnostics/crash_report.h"
+#include "diagnostics/win32/file_version.h"
+#include "run_state/variables.h"
+#include "support/format.h"
+#include "support/path_text.h"
+#include "support/win32/files.h"
+#include "support/win32/handles.h"
+#include "support/win32/wide.h"
+#include "support/win32/windows_api.h"
+
+// After the gateway, which brings the types they need.
+#include <commdlg.h>
+#include <dbghelp.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <tlhelp32.h>
+
+namespace diagnostics::win32 {
+namespace {
+
+using support::win32::Narrow;
+using support::win32::Wide;
+
+constexpr wchar_t kMakerKey[] = L"Software\\Quorin";
+constexpr wchar_t kFatalTitle[] = L"Quorin - Fatal Error (FrwVersion=42)";
+constexpr wchar_t kSaveDumpTitle[] = L"Save Crash Dump File ...";
+constexpr wchar_t kProtocolFinderAddress[] = L"https://www.quorin.example/support/protocol-finder";
+
+FatalReportCounter gReports;
+
+std::optional<std::uint32_t> DumpModeUnder(HKEY root, REGSAM access) {
+    support::win32::RegistryKey key;
+    if (::RegOpenKeyExW(root, kMakerKey, 0, access, key.Receive()) != ERROR_SUCCESS) return std::nullopt;
+    DWORD type = 0;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (::RegQueryValueExW(key.Get(), L"DumpMode", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof value) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+LocalTime LocalTimeNow() {
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+// The user's crash-report folder, made when missing.
+std::string CrashFolder() {
+    std::array<wchar_t, MAX_PATH> appData{};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
+                                  appData.data()))) {
+        return {};
+    }
+    const std::string folder = Narrow(appData.data()) + "\\Quorin\\CrashReport";
+    support::files::MakeDirectoryWithParents(folder);
+    return folder;
+}
+
+bool AskForDumpPath(std::string& path) {
+    std::array<wchar_t, MAX_PATH> file{};
+    const std::wstring proposed = Wide(path);
+    proposed.copy(file.data(), std::min(proposed.size(), file.size() - 1));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrTitle = kSaveDumpTitle;
+    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
+    if (!::GetSaveFileNameW(&dialog)) return false;
+    path = Narrow(file.data());
+    return true;
+}
+
+void WriteDump(const std::string& path, EXCEPTION_POINTERS* exception) {
+    const support::win32::ModuleHandle library(::LoadLibraryW(L"DBGHELP.DLL"));
+    if (!library) return;
+    const auto writeDump = reinterpret_cast<decltype(&::MiniDumpWriteDump)>(
+        reinterpret_cast<void*>(::GetProcAddress(library.Get(), "MiniDumpWriteDump")));
+    if (!writeDump) return;
+    const support::win32::FileHandle file(
+        ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return;
+    MINIDUMP_EXCEPTION_INFORMATION information{::GetCurrentThreadId(), exception, FALSE};
+    writeDump(::GetCurrentProcess(), ::GetCurrentProcessId(), file.Get(), MiniDumpNormal,
+              exception ? &information : nullptr, nullptr, nullptr);
+}
+
+void WalkOtherThreads(StackWalkerSession& walker) {
+    const support::win32::FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    if (!snapshot) return;
+    const DWORD process = ::GetCurrentProcessId();
+    const DWORD self = ::GetCurrentThreadId();
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Thread32First(snapshot.Get(), &entry); more; more = ::Thread32Next(snapshot.Get(), &entry)) {
+        if (entry.th32OwnerProcessID != process || entry.th32ThreadID == self) continue;
+        const support::win32::FileHandle thread(::OpenThread(
+            THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
+        // OpenThread answers a failure with a null handle, not INVALID_HANDLE_VALUE.
+        if (!thread || thread.Get() == nullptr) continue;
+        walker.output(support::Format("\n\n### Thread 0x%x: ###\n", entry.th32ThreadID));
+        if (::SuspendThread(thread.Get()) == static_cast<DWORD>(-1)) continue;
+        CONTEXT context{};
+        context.ContextFlags = CONTEXT_FULL;
+        if (::GetThreadContext(thread.Get(), &context)) walker.ShowCallstack(thread.Get(), &context);
+        ::ResumeThread(thread.Get());
+    }
+}
+
+void OpenAfterReport(std::uint32_t dumpMode, const std::string& dumpPath) {
+    switch (AfterReportOf(dumpMode)) {
+        case AfterReport::OpenProtocolFinder:
+            ::ShellExecuteW(nullptr, L"open", kProtocolFinderAddress, nullptr, nullptr, SW_SHOWNORMAL);
+            break;
+        case AfterReport::OpenDumpFolder:
+            if (!dumpPath.empty()) {
+                const std::string folder(support::path::PathPart(dumpPath));
+                ::ShellExecuteW(nullptr, L"open", Wide(folder).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+            }
+            break;
+        case AfterReport::Nothing:
+            break;
+    }
+}
+
+}  // namespace
+
+std::uint32_t ReadDumpMode() {
+    if (auto mode = DumpModeUnder(HKEY_CURRENT_USER, KEY_READ)) return *mode;
+    if (auto mode = DumpModeUnder(HKEY_LOCAL_MACHINE, KEY_READ)) return *mode;
+    if (auto mode = DumpModeUnder(HKEY_LOCAL_MACHINE, KEY_READ | KEY_WOW64_32KEY)) return *mode;
+    return kDefaultDumpMode;
+}
+
+void walkStacks(StackWalkerSession& walker, EXCEPTION_POINTERS* exception, std::string_view text) {
+    const EXCEPTION_RECORD* record = exception ? exception->ExceptionRecord : nullptr;
+    if (record) {
+        walker.output(ExceptionHeader(record->ExceptionCode, record->NumberParameters,
+                                      record->NumberParameters > 0 ? record->ExceptionInformation[0] : 0,
+                                      record->NumberParameters > 1 ? record->ExceptionInformation[1] : 0));
+        if (!text.empty()) walker.output(support::Format("\n%s\n", text));
+    }
+    walker.output(support::Format("### Crash-Thread 0x%x: ###\n", ::GetCurrentThreadId()));
+    walker.ShowCallstack(::GetCurrentThread(), exception ? exception->ContextRecord : nullptr);
+    WalkOtherThreads(walker);
+    walker.output("---\n\n");
+}
+
+bool writeCrashDump(StackWalkerSession& walker, EXCEPTION_POINTERS* exception, bool ask, std::uint32_t dumpMode,
+                    std::string& dumpPath) {
+    dumpPath.clear();
+    const std::string program = ProgramPath();
+    const std::optional<std::string> proposed =
+        CrashDumpPath(CrashFolder(), program, FileVersionOf(program), LocalTimeNow());
+    // Without asking, a dump the mode would ask for is written; a mode that
+    // never wants one is kept even then.
+    DumpWrite write = DumpWriteOf(dumpMode);
+    if (!ask && write == DumpWrite::Ask) write = DumpWrite::Always;
+    if (write == DumpWrite::Never) return true;
+    if (!proposed) return false;
+    std::string path = *proposed;
+    if (write == DumpWrite::Ask && !AskForDumpPath(path)) return false;
+    walker.output(support::Format("Write Dump-File: %s\n\n", path));
+    WriteDump(path, exception);
+    dumpPath = path;
+    return true;
+}
+
+bool reportFatalError(EXCEPTION_POINTERS* exception, std::string_view text) {
+    StackWalkerSession walker(StackWalkerSession::kAllOptions);
+    const std::uint32_t dumpMode = ReadDumpMode();
+    walkStacks(walker, exception, text);
+    const FatalReportCounter::Report report = gReports.Next();
+    if (report == FatalReportCounter::Report::None) return false;
+
+    const std::string program = ProgramPath();
+    const std::optional<std::uint32_t> code =
+        exception && exception->ExceptionRecord
+            ? std::optional<std::uint32_t>(exception->ExceptionRecord->ExceptionCode)
+            : std::nullopt;
+    const std::string message = FatalMessage(program, FileVersionOf(program), code, text,
+                                             run_state::ExpandVariable(run_state::kVarSupportMail));
+    std::string dumpPath;
+    bool settled = false;
+    if (report == FatalReportCounter::Report::First)
+        settled = writeCrashDump(walker, exception, false, dumpMode, dumpPath);
+    const int answer =
+        ::MessageBoxW(nullptr, Wide(message).c_str(), kFatalTitle, MB_OKCANCEL | MB_ICONSTOP | MB_SYSTEMMODAL);
+    if (answer == IDOK) {
+        if (report == FatalReportCounter::Report::Later)
+            settled = writeCrashDump(walker, exception, true, dumpMode, dumpPath);
+        if (settled) OpenAfterReport(dumpMode, dumpPath);
+    }
+    return true;
+}
+
+}  // namespace diagnostics::win32
