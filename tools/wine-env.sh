@@ -1,7 +1,8 @@
 # Sourced by the scripts that start Windows programs: the Wine environment
 # of this project. WINEPREFIX must be set by the caller.
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+# A test may switch off more libraries in NM_WINE_OVERRIDES (mapi32=d).
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=${NM_WINE_OVERRIDES:+;$NM_WINE_OVERRIDES}"
 export WINEARCH=win64
 
 # One start of a new prefix; its messages go to a log beside the prefix.

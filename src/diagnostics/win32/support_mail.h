@@ -1,0 +1,11 @@
+// The support mail: the protocol, zipped, in a mail to the maker's support
+// that the user's mail client shows before it is sent.
+#pragma once
+
+namespace diagnostics::win32 {
+
+// Recipient, subject and body come from the variable table; the mail's own
+// lines go to the protocol. True when the mail client took the mail.
+bool sendSupportMail();
+
+}  // namespace diagnostics::win32
