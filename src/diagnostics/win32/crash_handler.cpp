@@ -4,6 +4,7 @@
 
 #include "diagnostics/crash_report.h"
 #include "diagnostics/win32/file_version.h"
+#include "diagnostics/win32/system_library.h"
 #include "run_state/variables.h"
 #include "support/format.h"
 #include "support/path_text.h"
@@ -31,6 +32,14 @@ constexpr wchar_t kSaveDumpTitle[] = L"Save Crash Dump File ...";
 constexpr wchar_t kProtocolFinderAddress[] = L"https://www.quorin.example/support/protocol-finder";
 
 FatalReportCounter gReports;
+bool gUnattended = false;
+
+// The thread whose exception is reported: the current one, or the thread
+// that overflowed its stack while a helper thread writes the report.
+struct CrashThread {
+    DWORD id;
+    HANDLE handle;
+};
 
 std::optional<std::uint32_t> DumpModeUnder(HKEY root, REGSAM access) {
     support::win32::RegistryKey key;
@@ -80,7 +89,7 @@ bool AskForDumpPath(std::string& path) {
 }
 
 void WriteDump(const std::string& path, EXCEPTION_POINTERS* exception) {
-    const support::win32::ModuleHandle library(::LoadLibraryW(L"DBGHELP.DLL"));
+    const support::win32::ModuleHandle library = LoadSystemLibrary("DBGHELP.DLL");
     if (!library) return;
     const auto writeDump = reinterpret_cast<decltype(&::MiniDumpWriteDump)>(
         reinterpret_cast<void*>(::GetProcAddress(library.Get(), "MiniDumpWriteDump")));
@@ -93,7 +102,9 @@ void WriteDump(const std::string& path, EXCEPTION_POINTERS* exception) {
               exception ? &information : nullptr, nullptr, nullptr);
 }
 
-void WalkOtherThreads(StackWalkerSession& walker) {
+// Each thread is stopped only to take its context: the walk allocates, and
+// a stopped thread may hold the heap's lock.
+void WalkOtherThreads(StackWalkerSession& walker, DWORD crashThread) {
     const support::win32::FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
     if (!snapshot) return;
     const DWORD process = ::GetCurrentProcessId();
@@ -101,18 +112,35 @@ void WalkOtherThreads(StackWalkerSession& walker) {
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = ::Thread32First(snapshot.Get(), &entry); more; more = ::Thread32Next(snapshot.Get(), &entry)) {
-        if (entry.th32OwnerProcessID != process || entry.th32ThreadID == self) continue;
-        const support::win32::FileHandle thread(::OpenThread(
-            THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
+        const DWORD id = entry.th32ThreadID;
+        if (entry.th32OwnerProcessID != process || id == self || id == crashThread) continue;
+        const support::win32::FileHandle thread(
+            ::OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_QUERY_INFORMATION, FALSE, id));
         // OpenThread answers a failure with a null handle, not INVALID_HANDLE_VALUE.
         if (!thread || thread.Get() == nullptr) continue;
-        walker.output(support::Format("\n\n### Thread 0x%x: ###\n", entry.th32ThreadID));
+        walker.output(support::Format("\n\n### Thread 0x%x: ###\n", id));
         if (::SuspendThread(thread.Get()) == static_cast<DWORD>(-1)) continue;
         CONTEXT context{};
         context.ContextFlags = CONTEXT_FULL;
-        if (::GetThreadContext(thread.Get(), &context)) walker.ShowCallstack(thread.Get(), &context);
+        const bool taken = ::GetThreadContext(thread.Get(), &context);
         ::ResumeThread(thread.Get());
+        if (taken) walker.ShowCallstack(thread.Get(), &context);
     }
+}
+
+void WalkAllStacks(StackWalkerSession& walker, EXCEPTION_POINTERS* exception, std::string_view text,
+                   const CrashThread& crash) {
+    const EXCEPTION_RECORD* record = exception ? exception->ExceptionRecord : nullptr;
+    if (record) {
+        walker.output(ExceptionHeader(record->ExceptionCode, record->NumberParameters,
+                                      record->NumberParameters > 0 ? record->ExceptionInformation[0] : 0,
+                                      record->NumberParameters > 1 ? record->ExceptionInformation[1] : 0));
+        if (!text.empty()) walker.output(support::Format("\n%s\n", text));
+    }
+    walker.output(support::Format("### Crash-Thread 0x%x: ###\n", crash.id));
+    walker.ShowCallstack(crash.handle, exception ? exception->ContextRecord : nullptr);
+    WalkOtherThreads(walker, crash.id);
+    walker.output("---\n\n");
 }
 
 void OpenAfterReport(std::uint32_t dumpMode, const std::string& dumpPath) {
@@ -141,18 +169,10 @@ std::uint32_t ReadDumpMode() {
 }
 
 void walkStacks(StackWalkerSession& walker, EXCEPTION_POINTERS* exception, std::string_view text) {
-    const EXCEPTION_RECORD* record = exception ? exception->ExceptionRecord : nullptr;
-    if (record) {
-        walker.output(ExceptionHeader(record->ExceptionCode, record->NumberParameters,
-                                      record->NumberParameters > 0 ? record->ExceptionInformation[0] : 0,
-                                      record->NumberParameters > 1 ? record->ExceptionInformation[1] : 0));
-        if (!text.empty()) walker.output(support::Format("\n%s\n", text));
-    }
-    walker.output(support::Format("### Crash-Thread 0x%x: ###\n", ::GetCurrentThreadId()));
-    walker.ShowCallstack(::GetCurrentThread(), exception ? exception->ContextRecord : nullptr);
-    WalkOtherThreads(walker);
-    walker.output("---\n\n");
+    WalkAllStacks(walker, exception, text, {::GetCurrentThreadId(), ::GetCurrentThread()});
 }
+
+void SetFatalReportsUnattended(bool unattended) { gUnattended = unattended; }
 
 bool writeCrashDump(StackWalkerSession& walker, EXCEPTION_POINTERS* exception, bool ask, std::uint32_t dumpMode,
                     std::string& dumpPath) {
@@ -174,12 +194,15 @@ bool writeCrashDump(StackWalkerSession& walker, EXCEPTION_POINTERS* exception, b
     return true;
 }
 
-bool reportFatalError(EXCEPTION_POINTERS* exception, std::string_view text) {
-    StackWalkerSession walker(StackWalkerSession::kAllOptions);
-    const std::uint32_t dumpMode = ReadDumpMode();
-    walkStacks(walker, exception, text);
+namespace {
+
+bool Report(EXCEPTION_POINTERS* exception, std::string_view text, const CrashThread& crash) {
+    // After nine reports nothing more is walked or shown.
     const FatalReportCounter::Report report = gReports.Next();
     if (report == FatalReportCounter::Report::None) return false;
+    StackWalkerSession walker;
+    const std::uint32_t dumpMode = ReadDumpMode();
+    WalkAllStacks(walker, exception, text, crash);
 
     const std::string program = ProgramPath();
     const std::optional<std::uint32_t> code =
@@ -190,16 +213,52 @@ bool reportFatalError(EXCEPTION_POINTERS* exception, std::string_view text) {
                                              run_state::ExpandVariable(run_state::kVarSupportMail));
     std::string dumpPath;
     bool settled = false;
-    if (report == FatalReportCounter::Report::First)
+    if (report == FatalReportCounter::Report::First) {
         settled = writeCrashDump(walker, exception, false, dumpMode, dumpPath);
+    }
+    // Nobody answers an unattended run: the report stands in the protocol and the dump.
+    if (gUnattended) return true;
     const int answer =
         ::MessageBoxW(nullptr, Wide(message).c_str(), kFatalTitle, MB_OKCANCEL | MB_ICONSTOP | MB_SYSTEMMODAL);
     if (answer == IDOK) {
-        if (report == FatalReportCounter::Report::Later)
+        if (report == FatalReportCounter::Report::Later) {
             settled = writeCrashDump(walker, exception, true, dumpMode, dumpPath);
+        }
         if (settled) OpenAfterReport(dumpMode, dumpPath);
     }
     return true;
+}
+
+struct ReportRequest {
+    EXCEPTION_POINTERS* exception;
+    std::string_view text;
+    CrashThread crash;
+    bool result = false;
+};
+
+DWORD WINAPI ReportOnHelperThread(void* parameter) {
+    auto* request = static_cast<ReportRequest*>(parameter);
+    request->result = Report(request->exception, request->text, request->crash);
+    return 0;
+}
+
+}  // namespace
+
+bool reportFatalError(EXCEPTION_POINTERS* exception, std::string_view text) {
+    const bool overflow = exception && exception->ExceptionRecord &&
+                          exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW;
+    if (!overflow) return Report(exception, text, {::GetCurrentThreadId(), ::GetCurrentThread()});
+    // The overflowed stack has no room for the report: a helper thread with
+    // a stack of its own writes it while this thread waits.
+    support::win32::FileHandle self;
+    ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), self.Receive(), 0, FALSE,
+                      DUPLICATE_SAME_ACCESS);
+    ReportRequest request{exception, text, {::GetCurrentThreadId(), self.Get()}};
+    const support::win32::FileHandle helper(
+        ::CreateThread(nullptr, 1 << 20, ReportOnHelperThread, &request, 0, nullptr));
+    if (!helper.Get()) return false;
+    ::WaitForSingleObject(helper.Get(), INFINITE);
+    return request.result;
 }
 
 }  // namespace diagnostics::win32

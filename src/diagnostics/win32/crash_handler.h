@@ -27,7 +27,12 @@ void walkStacks(StackWalkerSession& walker, EXCEPTION_POINTERS* exception, std::
 bool writeCrashDump(StackWalkerSession& walker, EXCEPTION_POINTERS* exception, bool ask, std::uint32_t dumpMode,
                     std::string& dumpPath);
 
-// The whole report; false once a process has shown nine of them.
+// The whole report; false once a process has shown nine of them. A stack
+// overflow is reported from a helper thread.
 bool reportFatalError(EXCEPTION_POINTERS* exception, std::string_view text);
+
+// An unattended run shows no message box: its reports go only to the
+// protocol and the dump.
+void SetFatalReportsUnattended(bool unattended);
 
 }  // namespace diagnostics::win32

@@ -1,12 +1,13 @@
 #include "diagnostics/win32/mapi_mail.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
 #include "diagnostics/mail_errors.h"
 #include "diagnostics/mail_log.h"
+#include "diagnostics/win32/system_library.h"
 #include "diagnostics/win32/zip_one_file.h"
+#include "jobs/win32/system_paths.h"
 #include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/ansi_code_page.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr char kDefaultRecipient[] = "support@quorin.example";
 constexpr char kDefaultSubject[] = "We have a problem";
-constexpr std::size_t kMaxPath = 2047;
 constexpr std::size_t kMaxDisplayStem = 239;
 
 // The loaded client library and its session; all functions present or none.
@@ -50,7 +50,7 @@ struct Logon {
     }
 
     bool Load() {
-        library = support::win32::ModuleHandle(::LoadLibraryW(L"MAPI32.DLL"));
+        library = LoadSystemLibrary("MAPI32.DLL");
         return library && Resolve(MAPILogon, "MAPILogon") && Resolve(MAPILogoff, "MAPILogoff") &&
                Resolve(MAPISendMail, "MAPISendMail") && Resolve(MAPISendDocuments, "MAPISendDocuments") &&
                Resolve(MAPIFindNext, "MAPIFindNext") && Resolve(MAPIReadMail, "MAPIReadMail") &&
@@ -87,13 +87,6 @@ MailState& State() {
 }
 
 Message* CurrentMessage() { return State().logon ? State().message.get() : nullptr; }
-
-std::string AbsolutePath(const std::string& path) {
-    std::array<wchar_t, kMaxPath + 1> full{};
-    const DWORD length =
-        ::GetFullPathNameW(support::win32::Wide(path).c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    return length > 0 && length < full.size() ? support::win32::Narrow({full.data(), length}) : path;
-}
 
 // The MAPI client reads ANSI texts; they live as long as the call.
 struct AnsiMessage {
@@ -191,7 +184,7 @@ bool mailAddAttachment(const std::string& path, const std::string& displayName) 
     Message* message = CurrentMessage();
     if (!message) return false;
     ++State().attachmentCount;
-    message->attachments.push_back({AbsolutePath(path), displayName});
+    message->attachments.push_back({jobs::win32::AbsolutePath(path), displayName});
     return true;
 }
 

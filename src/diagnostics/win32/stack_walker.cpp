@@ -5,10 +5,10 @@
 
 #include "diagnostics/crash_report.h"
 #include "diagnostics/win32/file_version.h"
+#include "diagnostics/win32/system_library.h"
 #include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/ansi_code_page.h"
-#include "support/win32/files.h"
 #include "support/win32/handles.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
@@ -25,7 +25,6 @@ CrashOutputHook gOutputHook = nullptr;
 constexpr std::size_t kMaxSearchPath = 4095;
 constexpr std::size_t kMaxNameLength = 1024;
 constexpr int kMaxFrames = 1024;  // a corrupt stack must not keep the walk going for ever
-constexpr char kSymbolServerAddress[] = "http://msdl.microsoft.com/download/symbols";
 
 std::string Environment(const wchar_t* name) {
     const DWORD size = ::GetEnvironmentVariableW(name, nullptr, 0);
@@ -34,16 +33,6 @@ std::string Environment(const wchar_t* name) {
     const DWORD length = ::GetEnvironmentVariableW(name, value.data(), size);
     value.resize(length < size ? length : 0);
     return support::win32::Narrow(value);
-}
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesW(support::win32::Wide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-std::string CurrentDirectory() {
-    std::string path;
-    return support::files::CurrentDirectory(path) ? path : std::string();
 }
 
 std::string UserName() {
@@ -98,8 +87,8 @@ struct StackWalkerSession::DebugHelp {
     }
 };
 
-StackWalkerSession::StackWalkerSession(std::uint32_t options, std::string searchPath)
-    : options_(options), searchPath_(std::move(searchPath)), process_(::GetCurrentProcess()) {}
+StackWalkerSession::StackWalkerSession(std::string searchPath)
+    : searchPath_(std::move(searchPath)), process_(::GetCurrentProcess()) {}
 
 StackWalkerSession::~StackWalkerSession() = default;
 
@@ -157,14 +146,15 @@ void StackWalkerSession::onDebugLibraryError(const char* function, std::uint32_t
                            static_cast<std::uintptr_t>(address)));
 }
 
+// The program's and the system's folders and the debugger's own variables;
+// never "." or the current folder (symbol files from a download folder would
+// be parsed) and no symbol server (a crashing installer goes online for no one).
 std::string StackWalkerSession::SymbolSearchPath() const {
     std::string path;
     auto add = [&path](const std::string& part) {
         if (!part.empty()) path += part + ";";
     };
     add(searchPath_);
-    add(".");
-    add(CurrentDirectory());
     add(std::string(support::path::PathPart(ProgramPath())));
     add(Environment(L"_NT_SYMBOL_PATH"));
     add(Environment(L"_NT_ALTERNATE_SYMBOL_PATH"));
@@ -172,11 +162,6 @@ std::string StackWalkerSession::SymbolSearchPath() const {
     if (!systemRoot.empty()) {
         add(systemRoot);
         add(systemRoot + "\\system32");
-    }
-    if (options_ & kSymbolServer) {
-        std::string drive = Environment(L"SYSTEMDRIVE");
-        if (drive.empty()) drive = "c:";
-        add("SRV*" + drive + "\\websymbols*" + kSymbolServerAddress);
     }
     if (path.size() > kMaxSearchPath) path.resize(kMaxSearchPath);
     return path;
@@ -187,20 +172,9 @@ bool StackWalkerSession::Ready() {
     tried_ = true;
     auto help = std::make_unique<DebugHelp>();
     help->process = process_;
-    // A program shipped with its own ".local" redirection loads what lies beside it.
-    const std::string program = ProgramPath();
-    if (!FileExists(program + ".local")) {
-        const std::string programFiles = Environment(L"ProgramFiles");
-        for (const char* folder :
-             {"\\Debugging Tools for Windows\\dbghelp.dll", "\\Debugging Tools for Windows 64-Bit\\dbghelp.dll"}) {
-            const std::string candidate = programFiles + folder;
-            if (!help->library && !programFiles.empty() && FileExists(candidate)) {
-                help->library = support::win32::ModuleHandle(::LoadLibraryW(support::win32::Wide(candidate).c_str()));
-            }
-        }
-    }
-    // The program limits its library search to the system folder.
-    if (!help->library) help->library = support::win32::ModuleHandle(::LoadLibraryW(L"dbghelp.dll"));
+    // Only the system's own library: a debug-help library elsewhere (a
+    // "Debugging Tools" folder, a ".local" redirection) is not trusted.
+    help->library = LoadSystemLibrary("dbghelp.dll");
     if (!help->library || !help->ResolveAll()) {
         onDebugLibraryError("Error while initializing dbghelp.dll", ::GetLastError(), 0);
         return false;

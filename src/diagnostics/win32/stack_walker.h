@@ -27,10 +27,9 @@ struct CallstackEntry {
 
 class StackWalkerSession {
 public:
-    static constexpr std::uint32_t kAllOptions = 63;
-    static constexpr std::uint32_t kSymbolServer = 16;
-
-    explicit StackWalkerSession(std::uint32_t options = kAllOptions, std::string searchPath = {});
+    // The walk always reports everything it can; a symbol server is never
+    // asked. The search path given comes first.
+    explicit StackWalkerSession(std::string searchPath = {});
     virtual ~StackWalkerSession();
     StackWalkerSession(const StackWalkerSession&) = delete;
     StackWalkerSession& operator=(const StackWalkerSession&) = delete;
@@ -55,7 +54,6 @@ private:
     void ReportSymbolInit(const std::string& searchPath);
     void LoadModules();
 
-    std::uint32_t options_;
     std::string searchPath_;
     HANDLE process_;
     std::unique_ptr<DebugHelp> debugHelp_;

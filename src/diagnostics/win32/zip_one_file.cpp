@@ -64,10 +64,8 @@ bool CopyInto(support::ZipWriter& zip, const std::string& source, const std::str
     }
 }
 
-}  // namespace
-
-bool zipOneFile(const std::string& source, const std::string& archive) {
-    MailProgress("Zip %#s -> %#s\n", source, archive);
+// Everything but the removal of a partial archive, which the caller does.
+bool WriteArchive(const std::string& source, const std::string& archive) {
     FileHandle out(::CreateFileW(support::win32::Wide(archive).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out) {
@@ -88,6 +86,16 @@ bool zipOneFile(const std::string& source, const std::string& archive) {
         return false;
     }
     return ok;
+}
+
+}  // namespace
+
+bool zipOneFile(const std::string& source, const std::string& archive) {
+    MailProgress("Zip %#s -> %#s\n", source, archive);
+    if (WriteArchive(source, archive)) return true;
+    // A partial archive is never attached as if it were whole.
+    ::DeleteFileW(support::win32::Wide(archive).c_str());
+    return false;
 }
 
 }  // namespace diagnostics::win32

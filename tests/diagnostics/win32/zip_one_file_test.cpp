@@ -81,6 +81,7 @@ TEST_F(ZipOneFile, FailuresNameTheirCause) {
     EXPECT_FALSE(zipOneFile(missingSource, folder_ + "\\a.zip"));
     ASSERT_EQ(gErrors.size(), 1u);
     EXPECT_EQ(gErrors[0].rfind("Error in opening " + missingSource + " for reading: ", 0), 0u) << gErrors[0];
+    EXPECT_FALSE(std::ifstream(folder_ + "\\a.zip").good()) << "a partial archive is removed";
 
     gErrors.clear();
     const std::string unwritable = folder_ + "\\no such folder\\a.zip";
