@@ -71,6 +71,7 @@ void RunStop() {
 
 void RunAbort() {
     run_state::LogPlain(nullptr, "\nAbort installer ... ");
+    run_state::ReportRunFailure(run_state::ExitCode::Crash);
     run_state::ProtocolEnvironment* env = run_state::ProtocolEnv();
     if (!env) return;
     const std::string directory = ProtocolCopyDirectory();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "run_state/run_outcome.h"
 #include "run_state/scratch_protocol_environment.h"
 #include "run_state/variables.h"
 #include "setup/run.h"
@@ -165,6 +166,7 @@ TEST_F(ProtocolTest, ProtocolCopyGoesBelowTheUserApplicationData) {
 TEST_F(ProtocolTest, AFailedEndOfRunCopyKeepsTheProtocol) {
     for (const bool abort : {false, true}) {
         SCOPED_TRACE(abort ? "abort" : "stop");
+        run_state::ResetRunOutcome();
         run_state::CreateVariableTable();
         run_state::SetVariableText(run_state::kVarSysUsrAppDataPath, "appdata");
         run_state::SetVariableText(run_state::kVarProductDirName, "Nivelmark-4.0");
@@ -180,6 +182,8 @@ TEST_F(ProtocolTest, AFailedEndOfRunCopyKeepsTheProtocol) {
         EXPECT_NE(text.find("run"), std::string::npos) << text;
         EXPECT_NE(text.find("---------- exit ["), std::string::npos) << text;
         std::remove(protocolInCwd().c_str());
+        EXPECT_EQ(run_state::RunExitCode(), abort ? run_state::ExitCode::Crash : run_state::ExitCode::Success);
+        run_state::ResetRunOutcome();
     }
 }
 
