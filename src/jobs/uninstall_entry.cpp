@@ -58,6 +58,11 @@ std::string FormatGuid(const GuidBytes& g) {
                            g[11], g[12], g[13], g[14], g[15]);
 }
 
+std::uint32_t EstimatedSizeKiB(std::uint64_t bytes) {
+    const std::uint64_t kib = bytes / 1024 + (bytes % 1024 != 0 ? 1 : 0);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(kib, std::numeric_limits<std::uint32_t>::max()));
+}
+
 std::string UninstallEntryKey() {
     return run_state::ExpandText("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%k11");
 }
@@ -65,6 +70,7 @@ std::string UninstallEntryKey() {
 std::vector<UninstallValue> UninstallEntryValues(const UninstallEntryFacts& facts) {
     using run_state::ExpandVariable;
     const std::string uninstaller = ExpandVariable(run_state::kVarUninstallPath);
+    const std::string arguments = ExpandVariable(run_state::kVarUninstallOption);
     const std::string version = ExpandVariable(run_state::kVarProductVersion);
     const VersionNumbers numbers = ParseVersionNumbers(version);
     char date[16] = {};
@@ -72,7 +78,9 @@ std::vector<UninstallValue> UninstallEntryValues(const UninstallEntryFacts& fact
 
     std::vector<UninstallValue> values = {
         {"DisplayName", ExpandVariable(run_state::kVarSysProductName)},
-        {"UninstallString", support::Format("%#s %s", uninstaller, ExpandVariable(run_state::kVarUninstallOption))},
+        {"UninstallString", support::Format("%#s %s", uninstaller, arguments)},
+        // Deployment tools remove the product without a window through this one.
+        {"QuietUninstallString", support::Format("%#s %s unattended", uninstaller, arguments)},
         {"UninstallPath", uninstaller},
         {"DisplayIcon", uninstaller},
         {"InstallLocation", ExpandVariable(run_state::kVarDstAppPath)},
@@ -86,6 +94,10 @@ std::vector<UninstallValue> UninstallEntryValues(const UninstallEntryFacts& fact
         {"ProductCode", FormatGuid(facts.productCode)},
         {"ProductID", support::Format("%Ld", facts.timeSeconds)},
         {"InstallDate", std::string(date)},
+        {"EstimatedSize", EstimatedSizeKiB(facts.installedBytes)},
+        // The uninstaller removes; it cannot change or repair an installation.
+        {"NoModify", std::uint32_t{1}},
+        {"NoRepair", std::uint32_t{1}},
     };
     // Only a text that expands to something: an unset variable would read "**NULL**".
     const std::string updateUrl = run_state::ExpandText(run_state::GetVariableText(run_state::kVarUpdateUrl));

@@ -37,7 +37,11 @@ struct UninstallEntryFacts {
     GuidBytes productCode{};       // new for every writing
     std::int64_t timeSeconds = 0;  // the current time
     std::tm localDate{};           // today, local time
+    std::uint64_t installedBytes = 0;  // the files below the installation directory
 };
+
+// The size that the list of installed programs shows: KiB, rounded up.
+std::uint32_t EstimatedSizeKiB(std::uint64_t bytes);
 
 // "SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\<variable 11>".
 std::string UninstallEntryKey();

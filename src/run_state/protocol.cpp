@@ -258,11 +258,11 @@ void CopyProtocolToDestination() {
     CloseStream(p);
     ProtocolEnvironment& env = *p.environment;
     const std::string destination = support::path::Join(env.currentDirectory(), p.copyDestination);
-    if (!support::path::EqualsNoCase(destination, p.path)) {
-        env.makeDirectories(std::string(support::path::PathPart(destination)));
-        env.copyFile(p.path, destination);  // a failed copy leaves the protocol where it was
-    }
-    if (!p.fileToDelete.empty()) env.deleteFile(p.fileToDelete);
+    if (support::path::EqualsNoCase(destination, p.path)) return;
+    env.makeDirectories(std::string(support::path::PathPart(destination)));
+    // The protocol is the only record of the run: when the copy fails it
+    // stays where it was.
+    if (env.copyFile(p.path, destination) && !p.fileToDelete.empty()) env.deleteFile(p.fileToDelete);
 }
 
 }  // namespace run_state

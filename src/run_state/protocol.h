@@ -91,8 +91,8 @@ void LogPlainKeepOpen(std::string_view format, const A&... args) {
 // The end-of-run copy: where the protocol goes, and which file is deleted
 // after the copy.
 void SetProtocolCopy(std::string destination, std::string fileToDelete);
-// Copies the protocol to the prepared destination (if any) and deletes the
-// remembered file.
+// Copies the protocol to the prepared destination (if any) and, when the
+// copy succeeded, deletes the remembered file.
 void CopyProtocolToDestination();
 
 }  // namespace run_state

@@ -8,8 +8,10 @@ namespace {
 // Without a backend (no window system) a question is answered as if the
 // box had been closed, which is the cautious answer everywhere.
 RequesterBackend* gBackend = nullptr;
+bool gUnattended = false;
 
 RequesterAnswer Run(const RequesterRequest& request) {
+    if (gUnattended) return SafeAnswer(request);
     return gBackend ? gBackend->Show(request) : RequesterAnswer::Cancel;
 }
 
@@ -65,6 +67,15 @@ RequesterBackend* SetRequesterBackend(RequesterBackend* backend) {
     RequesterBackend* previous = gBackend;
     gBackend = backend;
     return previous;
+}
+
+void SetRequestersUnattended(bool unattended) { gUnattended = unattended; }
+
+RequesterAnswer SafeAnswer(const RequesterRequest& request) {
+    if (request.withCancel) return RequesterAnswer::Cancel;
+    // A box with only OK has nothing else to answer; for a question of
+    // yes or no, No is the answer that changes nothing.
+    return request.kind == RequesterKind::YesNo ? RequesterAnswer::No : RequesterAnswer::Ok;
 }
 
 void AskOk(std::string_view text) { RunOkCancel(RequesterKind::Question, text, false); }

@@ -34,6 +34,12 @@ public:
 // Installs the backend; returns the previous one (tests restore it).
 RequesterBackend* SetRequesterBackend(RequesterBackend* backend);
 
+// An unattended run never asks anybody: every requester takes its safe
+// answer (No, Cancel; a notice is only logged) without the backend, and
+// still writes its protocol block with that answer.
+void SetRequestersUnattended(bool unattended);
+RequesterAnswer SafeAnswer(const RequesterRequest& request);
+
 void AskOk(std::string_view text);
 bool AskOkCancel(std::string_view text);
 bool AskYesNo(std::string_view text);

@@ -1,6 +1,8 @@
 #include "setup/arguments.h"
 
+#include "run_state/args_scanner.h"
 #include "run_state/protocol.h"
+#include "run_state/run_outcome.h"
 #include "run_state/variables.h"
 #include "setup/options.h"
 #include "support/encoding.h"
@@ -16,7 +18,7 @@ const char* const kProgramTemplate =
     "DSTALLAPPDATAPATH/K,DSTALLDOCUMENTSPATH/K,ShortcutViewName1/K,ShortcutPath1/K,ShortcutAttr1/K,DIRECTSHOW/S,"
     "SILENT/S,PINEDITION/S,PINSTUDIO/S,REMREFIMAGES/S,EDIUS/S,REGNVPJ/S,MAINNAME/K,ADMIN/S,ShortcutAttr0/K,"
     "ENABLEUNDO/S,AVIDXPRESS/S,ExtraPackName/K,ExtraPackMinVer/K,ExtraPackMaxVer/K,MustMinVer/K,AskCustomer/S,"
-    "HideStartButton/S,MAGIXDELUX/S,COREL/S";
+    "HideStartButton/S,MAGIXDELUX/S,COREL/S,UNATTENDED/S,INSTALLDIR/K";
 
 namespace {
 
@@ -53,6 +55,7 @@ constexpr TextKeyword kTextKeywords[] = {
     {kArgExtraPackMinVer, run_state::kVarExtraPackMinVer},
     {kArgExtraPackMaxVer, run_state::kVarExtraPackMaxVer},
     {kArgMustMinVer, run_state::kVarMustMinVer},
+    {kArgInstallDir, run_state::kVarDstEnterAppPath},
 };
 
 // Mode keywords in the order of their precedence: a later one wins.
@@ -130,6 +133,7 @@ void ApplyArguments(const run_state::ArgsParse& parse, Machine& machine) {
     if (on(kArgHideUpdateUrl)) options.hideUpdateUrl = true;
     if (on(kArgDirectShow)) options.hosts.directShow = true;
     if (on(kArgSilent)) options.silent = true;
+    if (on(kArgUnattended)) options.unattended = options.silent = true;
     if (on(kArgPinEdition)) options.hosts.pinnacleEdition = true;
     if (on(kArgPinStudio)) options.hosts.pinnacleStudio = true;
     if (on(kArgRemRefImages)) options.removeReferenceImages = true;
@@ -150,6 +154,7 @@ void ApplyArguments(const run_state::ArgsParse& parse, Machine& machine) {
     for (const TextKeyword& keyword : kTextKeywords) {
         if (given(keyword.slot)) SetGivenText(keyword.variable, text(keyword.slot));
     }
+    if (given(kArgInstallDir)) options.installDirectoryGiven = true;
     if (!given(kArgShortcutAttr1) && !run_state::IsVariableGiven(run_state::kVarShortcutAttr1))
         run_state::SetVariableText(run_state::kVarShortcutAttr1, kDefaultShortcutAttr1, support::SourceEncoding::Utf8);
 }
@@ -170,7 +175,8 @@ bool ReadArgsFileInto(const std::string& path, Machine& machine) {
     return true;
 }
 
-void ReadAllArguments(std::string_view processCommandLine, Machine& machine) {
+bool ReadAllArguments(std::string_view processCommandLine, Machine& machine) {
+    bool allRead = true;
     bool found = machine.exists(kOpsFileName);
     if (!found) {
         const std::string programDirectory = machine.programDirectory();
@@ -179,17 +185,31 @@ void ReadAllArguments(std::string_view processCommandLine, Machine& machine) {
             found = machine.changeDirectory(programDirectory);
         }
     }
-    if (found) ReadArgsFileInto(kOpsFileName, machine);
+    if (found) allRead = ReadArgsFileInto(kOpsFileName, machine);
 
     ProtocolArgsSink sink;
     const std::unique_ptr<run_state::ArgsParse> parse =
         run_state::ReadArgsLine(processCommandLine, kProgramTemplate, kProgramSlotCount, &sink);
     if (!parse) {
         run_state::LogError("", "Cannot read args from %s\n", "command line");
-        return;
+        run_state::ReportRunFailure(run_state::ExitCode::ArgumentsUnreadable);
+        return false;
     }
-    if (parse->slot(kArgScript).given) ReadArgsFileInto(parse->slot(kArgScript).text, machine);
+    if (parse->slot(kArgScript).given && !ReadArgsFileInto(parse->slot(kArgScript).text, machine)) allRead = false;
     ApplyArguments(*parse, machine);
+    if (!allRead) run_state::ReportRunFailure(run_state::ExitCode::ArgumentsUnreadable);
+    return allRead;
+}
+
+bool CommandLineNamesUnattended(std::string_view processCommandLine) {
+    run_state::ArgsScanner scanner(processCommandLine);
+    while (scanner.peek() != 0) {
+        const std::size_t before = scanner.position();
+        const run_state::ArgToken token = scanner.readToken();
+        if (!token.quoted && support::path::EqualsNoCase(token.text, "UNATTENDED")) return true;
+        if (scanner.position() == before) break;
+    }
+    return false;
 }
 
 }  // namespace setup

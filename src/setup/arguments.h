@@ -23,7 +23,7 @@ enum ProgramSlot : std::size_t {
     kArgShortcutViewName1, kArgShortcutPath1, kArgShortcutAttr1, kArgDirectShow, kArgSilent, kArgPinEdition,
     kArgPinStudio, kArgRemRefImages, kArgEdius, kArgRegNvpj, kArgMainName, kArgAdmin, kArgShortcutAttr0,
     kArgEnableUndo, kArgAvidXpress, kArgExtraPackName, kArgExtraPackMinVer, kArgExtraPackMaxVer, kArgMustMinVer,
-    kArgAskCustomer, kArgHideStartButton, kArgMagixDelux, kArgCorel,
+    kArgAskCustomer, kArgHideStartButton, kArgMagixDelux, kArgCorel, kArgUnattended, kArgInstallDir,
     kProgramSlotCount
 };
 
@@ -39,7 +39,11 @@ void ApplyArguments(const run_state::ArgsParse& parse, Machine& machine);
 // Reads and applies an arguments file; false when it cannot be read.
 bool ReadArgsFileInto(const std::string& path, Machine& machine);
 // "ops.txt" (current or program folder), then the command line, with a
-// SCRIPT file read before the command line's values are applied.
-void ReadAllArguments(std::string_view processCommandLine, Machine& machine);
+// SCRIPT file read before the command line's values are applied. False
+// when one of them cannot be read; the run's outcome records it.
+bool ReadAllArguments(std::string_view processCommandLine, Machine& machine);
+// True when a command line that cannot be read still names UNATTENDED: such
+// a run must not fall back to windows either.
+bool CommandLineNamesUnattended(std::string_view processCommandLine);
 
 }  // namespace setup

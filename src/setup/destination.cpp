@@ -117,6 +117,16 @@ void SetDestination(const std::string& parentDirectory) {
             support::path::Join(parentDirectory, run_state::ExpandVariable(run_state::kVarProductDirName)));
 }
 
+bool AcceptGivenInstallDirectory(DestinationMachine& machine) {
+    std::string directory = run_state::ExpandVariable(run_state::kVarDstEnterAppPath);
+    DestinationPage page;
+    ValidateDestination(page, directory, machine);
+    if (!page.ok) return false;
+    if (!run_state::IsVariableGiven(run_state::kVarDstAppPath) && support::path::CutLastComponent(directory))
+        run_state::SetVariableText(run_state::kVarDstAppPath, directory);
+    return true;
+}
+
 bool SilentDestination(DestinationMachine& machine) {
     if (run_state::VariableHasText(run_state::kVarDstEnterAppPath) &&
         !run_state::GetVariableText(run_state::kVarDstEnterAppPath).empty())

@@ -46,5 +46,9 @@ void EnterDestinationPage(DestinationPage& page, DestinationMachine& machine);
 void ValidateDestination(DestinationPage& page, const std::string& path, DestinationMachine& machine);
 void SetDestination(const std::string& parentDirectory);
 bool SilentDestination(DestinationMachine& machine);
+// INSTALLDIR: the program folder given for this run (variable 19) must pass
+// the checks of a folder chosen on the page; its parent becomes variable 9
+// unless that is given.
+bool AcceptGivenInstallDirectory(DestinationMachine& machine);
 
 }  // namespace setup

@@ -22,6 +22,8 @@ struct HostFlags {
 
 struct RunOptions {
     bool silent = false;
+    bool unattended = false;  // implies silent: no window, nobody waited for
+    bool installDirectoryGiven = false;  // INSTALLDIR set variable 19
     bool administratorCheck = false;
     bool relaunchFromEntry = false;  // SPCP
     bool hideUpdateUrl = false;

@@ -1,5 +1,6 @@
 #include "setup/run.h"
 
+#include "run_state/run_outcome.h"
 #include "run_state/variables.h"
 #include "support/diagnostics.h"
 #include "support/path_text.h"
@@ -58,6 +59,9 @@ void PrepareProtocolCopy() {
 }
 
 void RunStop() {
+    const run_state::ExitCode code = run_state::RunExitCode();
+    if (code != run_state::ExitCode::Success)
+        run_state::LogError("", "Exit code %d: %s\n", static_cast<int>(code), run_state::ExitCodeName(code));
     run_state::LogPlain(nullptr, "\nStop installer ... ");
     run_state::LogDateLine();
     run_state::LogPlain(nullptr, "\n---------- exit [%x] ----------\n\n\n\n", gRunIdentifier);
@@ -67,6 +71,7 @@ void RunStop() {
 
 void RunAbort() {
     run_state::LogPlain(nullptr, "\nAbort installer ... ");
+    run_state::ReportRunFailure(run_state::ExitCode::Crash);
     run_state::ProtocolEnvironment* env = run_state::ProtocolEnv();
     if (!env) return;
     const std::string directory = ProtocolCopyDirectory();

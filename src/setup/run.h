@@ -26,6 +26,7 @@ std::uint32_t RunIdentifier();
 
 void RunStart(run_state::ProtocolEnvironment& environment, const RunFacts& facts);
 void RunStop();
+// After a crash caught in the wizard run: the run ends with the crash code.
 void RunAbort();
 void PrepareProtocolCopy();
 

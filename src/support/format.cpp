@@ -142,14 +142,18 @@ void WritePointer(FormatSink& sink, const Conversion& conversion, const FormatAr
 
 void WriteChar(FormatSink& sink, const Conversion& conversion, const FormatArg& arg, bool printableOnly) {
     if (!IsNumeric(arg)) return WriteBad(sink, conversion);
-    const std::uint32_t value = static_cast<std::uint32_t>(arg.asUnsigned());
+    std::uint32_t value = static_cast<std::uint32_t>(arg.asUnsigned());
+    // Without a size one byte is meant: a Latin-1 character, written in
+    // UTF-8 like every other text, so that 0xE4 prints "ä" and not a stray byte.
+    if (!conversion.wide && !conversion.size32) value &= 0xFF;
+    const bool control = value < 32 || (value >= 127 && value < 160);
     std::string body;
-    if (printableOnly && (value < 32 || value == 127)) {
+    if (printableOnly && control) {
         body = ".";
-    } else if (conversion.wide || conversion.size32) {
-        AppendUtf8(body, value);
+    } else if (value < 0x80) {
+        body.push_back(static_cast<char>(value));
     } else {
-        body.push_back(static_cast<char>(value & 0xFF));
+        AppendUtf8(body, value);
     }
     WriteField(sink, conversion, "", body, false);
 }

@@ -1,42 +1,65 @@
 #include "support/wildcard.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
 #include "support/diagnostics.h"
 
 namespace support {
 namespace {
 
-// Latin-1 lower-casing: A-Z and the capitals 0xC0-0xDE, except 0xD7 (the
-// multiplication sign), move up by 0x20; every other byte stays.
-constexpr std::array<unsigned char, 256> MakeLatin1Fold() {
-    std::array<unsigned char, 256> table{};
-    for (unsigned c = 0; c < 256; ++c) {
-        const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-        table[c] = static_cast<unsigned char>(capital ? c + 0x20 : c);
-    }
-    return table;
-}
-constexpr std::array<unsigned char, 256> kLatin1Fold = MakeLatin1Fold();
+// One character of a UTF-8 text: its code point and how many bytes it takes.
+struct Char {
+    char32_t value;
+    std::size_t length;
+};
 
-constexpr unsigned char kUtf8Latin1Lead = 0xC3;
+// A byte that starts no valid sequence is a character of its own, kept
+// apart from every real one (above the last code point).
+constexpr char32_t kStrayByteBase = 0x110000;
 
-// Our texts are UTF-8, where the capitals U+00C0-U+00DE are C3 80-C3 9E and
-// their small letters C3 A0-C3 BE: the byte after a C3 lead folds by 0x20
-// as well (not 0x97, the multiplication sign), so "Ä" (C3 84) meets "ä"
-// (C3 A4). The lead itself folds through the table alike on both sides.
-unsigned char FoldAt(std::string_view text, std::size_t i, bool caseSensitive) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (caseSensitive) return c;
-    if (c >= 0x80 && c <= 0x9E && c != 0x97 && i > 0 && static_cast<unsigned char>(text[i - 1]) == kUtf8Latin1Lead) {
-        return static_cast<unsigned char>(c + 0x20);
-    }
-    return kLatin1Fold[c];
+bool IsContinuation(std::string_view text, std::size_t i) {
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
 }
 
-unsigned char ControlEscape(unsigned char c) {
+Char DecodeMultiByte(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const Char stray{kStrayByteBase + lead, 1};
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t lowest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, lowest = 0x10000;
+    } else {
+        return stray;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if (!IsContinuation(text, i + k)) return stray;
+        value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    // Overlong forms, surrogates and values past the last code point are no characters.
+    if (value < lowest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return stray;
+    return {value, length};
+}
+
+// ASCII, the common case, costs one comparison.
+inline Char CharAt(std::string_view text, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) return {byte, 1};
+    return DecodeMultiByte(text, i);
+}
+
+// Lower-casing of A-Z and of the Latin-1 capitals U+00C0-U+00DE, except
+// U+00D7 (the multiplication sign); every other character stays.
+inline char32_t Fold(char32_t c) {
+    const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    return capital ? c + 0x20 : c;
+}
+
+char32_t ControlEscape(char32_t c) {
     switch (c) {
         case 'a': return 7;
         case 'b': return 8;
@@ -79,53 +102,60 @@ public:
             if (p == pattern_.size()) {
                 if (n == name_.size() || prefix_) return true;
             } else if (n < name_.size()) {
+                const Char c = CharAt(name_, n);
                 std::size_t next = 0;
-                if (element(p, n, next)) {
+                if (element(p, fold(c.value), next)) {
                     p = next;
-                    ++n;
+                    n += c.length;
                     continue;
                 }
             }
             if (starP == std::string_view::npos || starN == name_.size()) return false;
             p = starP;
-            n = ++starN;
+            starN += CharAt(name_, starN).length;
+            n = starN;
         }
     }
 
 private:
-    unsigned char patternAt(std::size_t i) const { return FoldAt(pattern_, i, caseSensitive_); }
-    unsigned char nameAt(std::size_t i) const { return FoldAt(name_, i, caseSensitive_); }
+    char32_t fold(char32_t c) const { return caseSensitive_ ? c : Fold(c); }
 
-    // Matches the element at pattern position p (not '*') against the name
-    // character at n; `next` receives the position after the element.
-    bool element(std::size_t p, std::size_t n, std::size_t& next) const {
+    // The folded character at pattern position p; p moves past it.
+    char32_t patternChar(std::size_t& p) const {
+        const Char c = CharAt(pattern_, p);
+        p += c.length;
+        return fold(c.value);
+    }
+
+    // Matches the element at pattern position p (not '*') against the
+    // folded name character; `next` receives the position after the element.
+    bool element(std::size_t p, char32_t nameChar, std::size_t& next) const {
         const char c = pattern_[p];
         next = p + 1;
         if (c == '?') return true;
-        if (c == '[') return set(p + 1, nameAt(n), next);
+        if (c == '[') return set(p + 1, nameChar, next);
         if (c == '\\' && p + 1 < pattern_.size()) {
             if (escapes_) {
-                next = p + 2;
-                const auto escaped = static_cast<unsigned char>(pattern_[p + 1]);
-                const unsigned char literal = ControlEscape(escaped);
-                const unsigned char folded = literal == escaped ? patternAt(p + 1) : literal;
-                return folded == nameAt(n);
+                const Char escaped = CharAt(pattern_, p + 1);
+                next = p + 1 + escaped.length;
+                const char32_t literal = ControlEscape(escaped.value);
+                return (literal == escaped.value ? fold(literal) : literal) == nameChar;
             }
             if (pattern_[p + 1] == ';') {
                 next = p + 2;
-                return name_[n] == ';';
+                return nameChar == ';';
             }
         }
         // A '\' at the end of the pattern, or before anything but ';' without
         // escapes, is an ordinary character.
-        return patternAt(p) == nameAt(n);
+        next = p;
+        return patternChar(next) == nameChar;
     }
 
     // A bracketed set starting after its '['. Bounds and the name character
-    // compare as signed 8-bit values after folding. A set that is not closed
-    // fits nothing.
-    bool set(std::size_t p, unsigned char nameChar, std::size_t& next) const {
-        const auto value = static_cast<std::int8_t>(nameChar);
+    // compare as code points after folding. A set that is not closed fits
+    // nothing.
+    bool set(std::size_t p, char32_t nameChar, std::size_t& next) const {
         const std::size_t end = pattern_.size();
         bool negate = false;
         if (p < end && (pattern_[p] == '!' || pattern_[p] == '^')) {
@@ -135,14 +165,14 @@ private:
         bool inside = false;
         while (p < end && pattern_[p] != ']') {
             if (escapes_ && pattern_[p] == '\\' && p + 1 < end) ++p;
-            const auto low = static_cast<std::int8_t>(patternAt(p++));
+            const char32_t low = patternChar(p);
             if (p + 1 < end && pattern_[p] == '-' && pattern_[p + 1] != ']') {
                 ++p;
                 if (escapes_ && pattern_[p] == '\\' && p + 1 < end) ++p;
-                const auto high = static_cast<std::int8_t>(patternAt(p++));
-                inside = inside || (low <= value && value <= high);
+                const char32_t high = patternChar(p);
+                inside = inside || (low <= nameChar && nameChar <= high);
             } else {
-                inside = inside || low == value;
+                inside = inside || low == nameChar;
             }
         }
         if (p >= end) return false;

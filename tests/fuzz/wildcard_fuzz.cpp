@@ -1,7 +1,8 @@
 // Arbitrary pattern and name (split at the first zero byte, or in the
 // middle) through every entry of the matcher. Small inputs are also checked
-// against a plain search that tries every position for every '*': the
-// matcher's greedy backtracking must give the same answer under every option.
+// against a plain search over decoded characters that tries every position
+// for every '*': the matcher's greedy backtracking over UTF-8 must give the
+// same answer under every option.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +13,50 @@
 
 namespace {
 
-bool IsCapital(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
+// The text as characters, by the byte ranges of well-formed UTF-8 (the
+// matcher decodes by value checks instead); a byte outside every
+// well-formed sequence is a character of its own, above the last code point.
+std::vector<char32_t> Characters(std::string_view text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+        const unsigned lead = b(0);
+        unsigned lo = 0x80, hi = 0xBF, length = 0;
+        if (lead < 0x80) length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead == 0xE0) length = 3, lo = 0xA0;
+        else if (lead == 0xED) length = 3, hi = 0x9F;
+        else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
+        else if (lead == 0xF0) length = 4, lo = 0x90;
+        else if (lead == 0xF4) length = 4, hi = 0x8F;
+        else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+        bool wellFormed = length > 0;
+        for (unsigned k = 1; wellFormed && k < length; ++k) {
+            const unsigned c = b(k);
+            wellFormed = k == 1 ? c >= lo && c <= hi : c >= 0x80 && c <= 0xBF;
+        }
+        if (!wellFormed) {
+            out.push_back(0x110000 + lead);
+            ++i;
+            continue;
+        }
+        char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+        for (unsigned k = 1; k < length; ++k) value = (value << 6) | (b(k) & 0x3F);
+        out.push_back(value);
+        i += length;
+    }
+    return out;
+}
+
+bool IsCapital(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
 
 class ExhaustiveMatcher {
 public:
     ExhaustiveMatcher(std::string_view pattern, std::string_view name, unsigned options)
-        : pattern_(pattern), name_(name), options_(options), known_((pattern.size() + 1) * (name.size() + 1), 0) {}
+        : pattern_(Characters(pattern)),
+          name_(Characters(name)),
+          options_(options),
+          known_((pattern_.size() + 1) * (name_.size() + 1), 0) {}
 
     bool at(std::size_t p, std::size_t n) {
         if (p == pattern_.size()) return n == name_.size() || (options_ & support::kWildcardPrefix) != 0;
@@ -27,17 +66,14 @@ public:
     }
 
 private:
-    unsigned char fold(std::string_view text, std::size_t i) const {
-        const auto c = static_cast<unsigned char>(text[i]);
+    char32_t fold(char32_t c) const {
         if (options_ & support::kWildcardCaseSensitive) return c;
-        const bool afterLead = i > 0 && static_cast<unsigned char>(text[i - 1]) == 0xC3;
-        if (afterLead && c >= 0x80 && c <= 0x9E && c != 0x97) return static_cast<unsigned char>(c + 0x20);
-        return IsCapital(c) ? static_cast<unsigned char>(c + 0x20) : c;
+        return IsCapital(c) ? c + 0x20 : c;
     }
 
     bool compute(std::size_t p, std::size_t n) {
         const bool escapes = (options_ & support::kWildcardBackslashEscapes) != 0;
-        const char c = pattern_[p];
+        const char32_t c = pattern_[p];
         if (c == '*') {
             std::size_t q = p, m = n;
             for (; q < pattern_.size() && (pattern_[q] == '*' || pattern_[q] == '?'); ++q) {
@@ -50,7 +86,7 @@ private:
             return false;
         }
         if (n == name_.size()) return false;
-        const unsigned char x = fold(name_, n);
+        const char32_t x = fold(name_[n]);
         if (c == '?') return at(p + 1, n + 1);
         if (c == '[') {
             std::size_t q = p + 1;
@@ -59,32 +95,32 @@ private:
             bool inside = false;
             while (q < pattern_.size() && pattern_[q] != ']') {
                 if (escapes && pattern_[q] == '\\' && q + 1 < pattern_.size()) ++q;
-                const int low = static_cast<signed char>(fold(pattern_, q++));
-                int high = low;
+                const char32_t low = fold(pattern_[q++]);
+                char32_t high = low;
                 if (q + 1 < pattern_.size() && pattern_[q] == '-' && pattern_[q + 1] != ']') {
                     if (escapes && pattern_[q + 1] == '\\' && q + 2 < pattern_.size()) ++q;
-                    high = static_cast<signed char>(fold(pattern_, q + 1));
+                    high = fold(pattern_[q + 1]);
                     q += 2;
                 }
-                const int value = static_cast<signed char>(x);
-                if (low <= value && value <= high) inside = true;
+                if (low <= x && x <= high) inside = true;
             }
             return q < pattern_.size() && inside != negate && at(q + 1, n + 1);
         }
         if (c == '\\' && p + 1 < pattern_.size() && escapes) {
-            static constexpr std::string_view kLetters = "abfnrt";
-            static constexpr char kControls[] = {7, 8, 12, 10, 13, 9};
-            const std::size_t control = kLetters.find(pattern_[p + 1]);
-            const unsigned char wanted =
-                control != std::string_view::npos ? static_cast<unsigned char>(kControls[control]) : fold(pattern_, p + 1);
+            static constexpr char32_t kLetters[] = {'a', 'b', 'f', 'n', 'r', 't'};
+            static constexpr char32_t kControls[] = {7, 8, 12, 10, 13, 9};
+            char32_t wanted = fold(pattern_[p + 1]);
+            for (std::size_t k = 0; k < 6; ++k) {
+                if (pattern_[p + 1] == kLetters[k]) wanted = kControls[k];
+            }
             return wanted == x && at(p + 2, n + 1);
         }
         if (c == '\\' && p + 1 < pattern_.size() && pattern_[p + 1] == ';') return name_[n] == ';' && at(p + 2, n + 1);
-        return fold(pattern_, p) == x && at(p + 1, n + 1);
+        return fold(c) == x && at(p + 1, n + 1);
     }
 
-    std::string_view pattern_;
-    std::string_view name_;
+    std::vector<char32_t> pattern_;
+    std::vector<char32_t> name_;
     unsigned options_;
     std::vector<std::uint8_t> known_;  // 0 not yet known, 1 no fit, 2 fit
 };

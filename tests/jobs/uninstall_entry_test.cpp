@@ -82,6 +82,7 @@ protected:
         facts_.localDate.tm_year = 2026 - 1900;
         facts_.localDate.tm_mon = 1;  // February
         facts_.localDate.tm_mday = 7;
+        facts_.installedBytes = 5 * 1024 * 1024 + 1;  // one byte more than 5 MiB
     }
     void TearDown() override { run_state::ReleaseVariableTable(); }
 
@@ -93,6 +94,8 @@ std::vector<UninstallValue> ExpectedValues() {
     return {
         {"DisplayName", std::string("Quorin Nivelmark Titler 5.2")},
         {"UninstallString", "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"5.2\" MAINNAME \"Nivelmark\""},
+        {"QuietUninstallString",
+         "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"5.2\" MAINNAME \"Nivelmark\" unattended"},
         {"UninstallPath", uninstaller},
         {"DisplayIcon", uninstaller},
         {"InstallLocation", std::string("C:\\Program Files\\Quorin")},
@@ -106,7 +109,24 @@ std::vector<UninstallValue> ExpectedValues() {
         {"ProductCode", std::string("12345678-9ABC-DEF0-0123-456789ABCDEF")},
         {"ProductID", std::string("5000000000")},
         {"InstallDate", std::string("20260207")},
+        {"EstimatedSize", std::uint32_t{5 * 1024 + 1}},
+        {"NoModify", std::uint32_t{1}},
+        {"NoRepair", std::uint32_t{1}},
     };
+}
+
+TEST(UninstallEntry, EstimatedSizeIsInKiBRoundedUp) {
+    const struct {
+        std::uint64_t bytes;
+        std::uint32_t kib;
+    } cases[] = {
+        {0, 0}, {1, 1}, {1024, 1}, {1025, 2}, {314'572'800, 307'200}, {0xFFFFFFFFull * 1024, 0xFFFFFFFF},
+        {0xFFFFFFFFull * 1024 + 1, 0xFFFFFFFF},  // beyond a DWORD: the largest one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(EstimatedSizeKiB(c.bytes), c.kib);
+    }
 }
 
 TEST_F(UninstallEntryValuesTest, KeyAndEveryValueInOrder) {

@@ -57,5 +57,30 @@ TEST_F(RequestersTest, AnswersAndProtocolBlocks) {
     }
 }
 
+// Unattended, nobody is asked even though answers are queued: each
+// requester takes the answer that changes nothing and logs it.
+TEST_F(RequestersTest, UnattendedTakesTheSafeAnswerWithoutAsking) {
+    answers_.answer(RequesterAnswer::Yes);
+    answers_.answer(RequesterAnswer::Ok);
+    SetRequestersUnattended(true);
+    EXPECT_FALSE(AskYesNo("Ignore?"));
+    EXPECT_FALSE(AskOkCancel("Mail?"));
+    AskOk("Notice");
+    ShowError("Failure");
+    SetRequestersUnattended(false);
+    EXPECT_TRUE(answers_.asked.empty());
+
+    const std::string text = protocol();
+    for (const char* block : {
+             "\n------ YNC-Req: \"\" ------\nIgnore?\n------>> NO <<------\n\n",
+             "\n------ BOOL-Req: \"\" ------\nMail?\n------>> Cancel <<------\n\n",
+             "\n------ BOOL-Req: \"\" ------\nNotice\n------>> Ok <<------\n\n",
+             "\n------ Error-Req: \"\" ------\nFailure\n------>><<------\n\n",
+         }) {
+        SCOPED_TRACE(block);
+        EXPECT_NE(text.find(block), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace run_state

@@ -137,5 +137,33 @@ TEST_F(DestinationTest, EnteringThePageProposesTheDefault) {
     EXPECT_NE(protocol().find("Choose dst-app-path\n require size 314.572.800 bytes\n"), std::string::npos);
 }
 
+// INSTALLDIR names the program folder itself; it is checked as a folder
+// chosen on the page, and its parent becomes variable 9.
+TEST_F(DestinationTest, AGivenInstallDirectoryIsCheckedAsAChoice) {
+    const struct {
+        const char* directory;
+        bool accepted;
+        const char* parent;
+        const char* line;
+    } cases[] = {
+        {"C:\\Titles\\Nivelmark", true, "C:\\Titles", "Selected Install Path: \"C:\\Titles\\Nivelmark\"\n"},
+        {"E:\\Nivelmark", false, "", "warn<>: Cannot find Drive \"E:\\\"\n"},
+        {"C:\\file.txt", false, "", "warn<>: \"C:\\file.txt\" is not a directory\n"},
+        {"Nivelmark", false, "", "error<>: getdrivepart \"Nivelmark\" fail\n"},
+        {"N:\\Nivelmark", false, "", "warn<>: Not enough space on Drive \"N:\\\" [400.000.000 bytes]\n"},
+    };
+    run_state::SetVariableNumber(run_state::kVarDstAppSize, 500'000'000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directory);
+        run_state::SetVariableText(run_state::kVarDstAppPath, "");
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, c.directory);
+        run_state::SetVariableGiven(run_state::kVarDstEnterAppPath);
+        EXPECT_EQ(AcceptGivenInstallDirectory(drives_), c.accepted);
+        EXPECT_EQ(run_state::GetVariableText(run_state::kVarDstAppPath), c.parent);
+        EXPECT_EQ(run_state::GetVariableText(run_state::kVarDstEnterAppPath), c.directory);
+        EXPECT_NE(protocol().find(c.line), std::string::npos) << protocol();
+    }
+}
+
 }  // namespace
 }  // namespace setup

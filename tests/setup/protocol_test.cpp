@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "run_state/run_outcome.h"
 #include "run_state/scratch_protocol_environment.h"
 #include "run_state/variables.h"
 #include "setup/run.h"
@@ -156,6 +158,33 @@ TEST_F(ProtocolTest, ProtocolCopyGoesBelowTheUserApplicationData) {
     EXPECT_NE(text.find("Copy Protocol to"), std::string::npos);
     EXPECT_NE(text.find("---------- exit ["), std::string::npos);
     EXPECT_FALSE(env().exists(protocolInCwd())) << "the protocol is moved, not copied";
+}
+
+// A folder where the copy should land makes the copy fail: the protocol,
+// the run's only record, must then stay where it was, after a stop as after
+// an abort.
+TEST_F(ProtocolTest, AFailedEndOfRunCopyKeepsTheProtocol) {
+    for (const bool abort : {false, true}) {
+        SCOPED_TRACE(abort ? "abort" : "stop");
+        run_state::ResetRunOutcome();
+        run_state::CreateVariableTable();
+        run_state::SetVariableText(run_state::kVarSysUsrAppDataPath, "appdata");
+        run_state::SetVariableText(run_state::kVarProductDirName, "Nivelmark-4.0");
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, "C:\\Program Files\\Quorin\\Nivelmark-4.0");
+        env().makeDirectories("appdata\\Quorin\\Nivelmark-4.0\\" + std::string(kProtocolFileName));
+        run_state::ProtocolStart(env(), kProtocolFileName);
+        run_state::LogPlain(nullptr, "run\n");
+        if (abort) RunAbort();
+        PrepareProtocolCopy();
+        RunStop();
+        run_state::ReleaseVariableTable();
+        const std::string text = ScratchProtocolEnvironment::Read(protocolInCwd());
+        EXPECT_NE(text.find("run"), std::string::npos) << text;
+        EXPECT_NE(text.find("---------- exit ["), std::string::npos) << text;
+        std::remove(protocolInCwd().c_str());
+        EXPECT_EQ(run_state::RunExitCode(), abort ? run_state::ExitCode::Crash : run_state::ExitCode::Success);
+        run_state::ResetRunOutcome();
+    }
 }
 
 }  // namespace

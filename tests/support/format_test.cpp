@@ -47,6 +47,14 @@ TEST(Format, ConversionTable) {
         {"%-6s|", "ab", "ab    |"},
         {"%c", 'A', "A"},
         {"%C", 7, "."},
+        {"%c", 0xE4, "\xC3\xA4"},  // values 128-255 are Latin-1 characters, written in UTF-8
+        {"%C", 0xE4, "\xC3\xA4"},
+        {"%c", 0xA0, "\xC2\xA0"},
+        {"%c", 0xFF, "\xC3\xBF"},
+        {"%c", 0x1E4, "\xC3\xA4"},  // without a size only the low byte counts
+        {"%C", 0x7F, "."},
+        {"%C", 0x85, "."},  // a control of the upper half is not printable either
+        {"%lC", 0x20AC, "\xE2\x82\xAC"},
         {"%lc", 0xE4, "\xC3\xA4"},
         {"%0.1f", 2.25, "2.2"},
         {"%.0f", 59.6, "60"},

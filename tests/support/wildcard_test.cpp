@@ -125,10 +125,15 @@ TEST(Wildcard, Sets) {
         {"*[abc", "xa", false},
         {"[a-", "a", false},
         {"[\\]]", "\\]", true},  // no escapes in a set without the option
-        {"[a-\xE4]", "b", false},  // bounds compare signed: 0xE4 is below 'a'
-        {"[\xC0-\x7F]", "a", true},
-        {"[\xC0-\x7F]", "\xE0", true},
-        {"[\xC0-\x7F]", "\x80", false},
+        {"[a-\xC3\xA4]", "b", true},     // bounds are whole characters: a to ä
+        {"[a-\xC3\xA4]", "\xC3\xA3", true},
+        {"[a-\xC3\xA4]", "\xC3\xA5", false},
+        {"[\xC3\xA4\xC3\xB6]x", "\xC3\xB6x", true},  // [äö]x fits öx
+        {"[\xC3\xA4\xC3\xB6]x", "\xC3\x96X", true},  // and ÖX
+        {"[\xC3\xA4\xC3\xB6]x", "\xC3\xBCx", false},
+        {"[!\xC3\xA4]", "\xC3\xB6", true},  // a negated set takes the whole character
+        {"[!\xC3\xA4]", "\xC3\xA4", false},
+        {"[\xE2\x82\xAC$]", "\xE2\x82\xAC", true},  // the euro sign, three bytes
     };
     for (const MatchCase& c : cases) ExpectMatches(c, matchWildcard);
 }
@@ -141,11 +146,33 @@ TEST(Wildcard, FoldingOfLatin1AndUtf8Capitals) {
         {"\xC3\xBE", "\xC3\x9E", true},   // þ and Þ, the last capital
         {"\xC3\xB7", "\xC3\x97", false},  // ÷ is not the small ×
         {"\xC3\xBF", "\xC3\x9F", false},  // ß has no capital here
-        {"\xC4\xA4", "\xC4\x84", false},  // only a C3 lead folds what follows
-        {"\xE4", "\xC4", true},           // Latin-1 bytes
-        {"\xFE", "\xDE", true},
-        {"\xF7", "\xD7", false},
+        {"\xC4\xA5", "\xC4\xA4", false},  // Ĥ and ĥ: only Latin-1 capitals fold
+        {"\xC4\x80?", "\xE4\x80\x80", false},  // Ā? is no fit for 䀀: leads never fold onto each other
+        {"\xC3\x84?", "\xC3\xA4\xC3\xA4", true},
+        {"\xE4", "\xC4", false},  // stray bytes are characters of their own, never folded
+        {"\xE4", "\xE4", true},
         {"\xC3\xA4", "\xC3\xA5", false},
+    };
+    for (const MatchCase& c : cases) ExpectMatches(c, matchWildcard);
+}
+
+// "?" and "*" step over whole UTF-8 characters, however many bytes each takes.
+TEST(Wildcard, QuestionMarksAndStarsTakeWholeCharacters) {
+    const MatchCase cases[] = {
+        {"?.txt", "\xC3\xA4.txt", true},  // ?.txt fits ä.txt
+        {"?.txt", "\xE2\x82\xAC.txt", true},
+        {"?.txt", "\xF0\x9F\x8E\xAC.txt", true},  // four bytes
+        {"??.txt", "\xC3\xA4.txt", false},
+        {"?", "\xC3\xA4", true},
+        {"?", "\xC3", true},  // a stray lead byte is one character
+        {"?", "\xC3\xA4\xC3\xA4", false},
+        {"*\xC3\xA4", "x\xC3\xA4\xC3\xA4", true},
+        {"*?\xC3\xA4", "\xC3\xA4", false},
+        {"*\xA4", "x\xC3\xA4", false},  // a star never stops inside a character
+        {"a?c", "a\xE0\xA0\x80" "c", true},
+        {"a?c", "a\xE0\x80\x80" "c", false},  // overlong: three stray bytes
+        {"a???c", "a\xE0\x80\x80" "c", true},
+        {"a?c", "a\xED\xA0\x80" "c", false},  // a surrogate is no character either
     };
     for (const MatchCase& c : cases) ExpectMatches(c, matchWildcard);
 }
@@ -197,6 +224,8 @@ TEST(Wildcard, CoreOptions) {
         {"\\[x]", "[x]", kEsc, true},
         {"\\X", "x", kEsc, true},
         {"\\X", "x", kEsc | kCase, false},
+        {"\\\xC3\x84", "\xC3\xA4", kEsc, true},  // an escaped character is a whole one, folded
+        {"\\\xC3\x84", "\xC3\xA4", kEsc | kCase, false},
         {"\\a\\b\\f\\n\\r\\t", "\a\b\f\n\r\t", kEsc, true},
         {"\\n", "n", kEsc, false},
         {"*\\t", "a\t", kEsc, true},

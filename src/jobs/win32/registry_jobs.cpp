@@ -14,6 +14,7 @@
 #include "journal/journal.h"
 #include "run_state/protocol.h"
 #include "run_state/variables.h"
+#include "support/win32/files.h"
 #include "support/win32/registry.h"
 #include "support/win32/windows_api.h"
 
@@ -48,6 +49,7 @@ UninstallEntryFacts MachineFacts() {
     const std::time_t now = std::time(nullptr);
     facts.timeSeconds = now;
     if (const std::tm* local = std::localtime(&now)) facts.localDate = *local;  // one thread: the shared buffer is safe
+    facts.installedBytes = support::files::TreeSize(run_state::ExpandVariable(run_state::kVarDstEnterAppPath));
     return facts;
 }
 

@@ -1,6 +1,11 @@
 // The process entry: start-up, the product main procedure and the stop, in
-// this order. The exit code is 0 whatever happened in the run.
+// this order. The exit code is the run's outcome (run_state/run_outcome.h).
+#include <exception>
+#include <string_view>
+
 #include "jobs/win32/shell_services.h"
+#include "run_state/protocol.h"
+#include "run_state/run_outcome.h"
 #include "run_state/win32/protocol_environment.h"
 #include "setup/product_main.h"
 #include "setup/run.h"
@@ -27,6 +32,20 @@ void RestrictDllSearch() {
     SetDllDirectoryW(L"");  // also drops the current directory on systems without the call above
 }
 
+// No exception may end the process unrecorded: it is written into the
+// protocol and the run ends with the crash code after its stop lines.
+void ProductMainRecorded(std::string_view commandLine) {
+    try {
+        setup::ProductMain(commandLine);
+    } catch (const std::exception& exception) {
+        run_state::LogError("", "Unexpected exception: %s\n", exception.what());
+        run_state::ReportRunFailure(run_state::ExitCode::Crash);
+    } catch (...) {
+        run_state::LogError("", "Unexpected exception\n");
+        run_state::ReportRunFailure(run_state::ExitCode::Crash);
+    }
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -48,7 +67,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     facts.system = setup::win32::GatherSystemFacts();
 
     setup::RunStart(environment, facts);
-    setup::ProductMain(facts.commandLine);
+    ProductMainRecorded(facts.commandLine);
     setup::RunStop();
-    return 0;
+    return static_cast<int>(run_state::RunExitCode());
 }

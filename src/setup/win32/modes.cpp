@@ -1,15 +1,18 @@
 #include "setup/win32/modes.h"
 
 #include "jobs/job_list.h"
+#include "jobs/shell_execute_report.h"
 #include "jobs/win32/external_setup_job.h"
 #include "jobs/win32/registry_jobs.h"
 #include "jobs/win32/shell_run.h"
 #include "journal/journal.h"
 #include "run_state/protocol.h"
+#include "run_state/run_outcome.h"
 #include "run_state/variables.h"
 #include "setup/destination.h"
 #include "setup/extra_pack.h"
 #include "setup/options.h"
+#include "setup/silent_fallback.h"
 #include "setup/win32/destination_machine.h"
 #include "setup/win32/product_script.h"
 #include "support/error_codes.h"
@@ -38,6 +41,9 @@ constexpr int kPageUpdateWithoutInstallation = 17;
 constexpr int kPageExtraPackWithoutInstallation = 18;
 constexpr int kPageExtraPack = 19;
 
+// Shell start results up to this one are failures.
+constexpr int kLastShellFailure = 32;
+
 // Tests one product version: installed, with an existing directory, and
 // with the candidate's value present or absent as asked.
 bool TestExtraPackVersion(const ExtraPackCandidate& candidate) {
@@ -65,13 +71,11 @@ bool TestExtraPackVersion(const ExtraPackCandidate& candidate) {
 
 bool TryCandidate(const ExtraPackCandidate& candidate) {
     run_state::SetVariableText(run_state::kVarProductName, candidate.productName);
-    const std::vector<std::string> versions = CandidateVersions(candidate);
-    if (versions.empty()) return TestExtraPackVersion(candidate);
-    for (const std::string& version : versions) {
+    if (RangeOf(candidate) == VersionRange::None) return TestExtraPackVersion(candidate);
+    return TryVersionRange(candidate, [&candidate](const std::string& version) {
         run_state::SetVariableText(run_state::kVarPathVersion, version);
-        if (TestExtraPackVersion(candidate)) return true;
-    }
-    return false;
+        return TestExtraPackVersion(candidate);
+    });
 }
 
 // The uninstaller's name without extension; "uninstal" counts as "uninstall".
@@ -95,18 +99,36 @@ bool RegistryRoundTrip(const std::string& key) {
     return created;
 }
 
-// True when the silent run did the whole job and no wizard is needed.
-bool RunSilently() {
+SilentFallback RunSilently(int mode) {
     run_state::LogInfo(nullptr, "Use silent mode\n");
     WindowsDestinationMachine drives;
-    if (!SilentDestination(drives)) {
+    // INSTALLDIR chooses the folder of an install; the other modes work on
+    // the folder of the installation they found.
+    const bool checkGivenFolder = mode == kModeInstall && Options().installDirectoryGiven;
+    if ((checkGivenFolder && !AcceptGivenInstallDirectory(drives)) || !SilentDestination(drives)) {
         run_state::LogWarn("", "Cannot get destination-path for silent install. Fallback to standard-install mode.\n");
-        return false;
+        return SilentFallback::NoDestination;
     }
     jobs::LogJobList();
-    if (jobs::ProcessJobsSilently()) return true;
+    if (jobs::ProcessJobsSilently()) return SilentFallback::None;
     run_state::LogError("", "Silent-Installation cancled. Fallback to standard-install mode.\n");
-    return false;
+    return SilentFallback::JobsFailed;
+}
+
+// What the wizard's error page says, said before the wizard opens.
+void LogMissingInstallation(int startPage) {
+    if (startPage == kPageUpdateWithoutInstallation) run_state::LogError("", "Missing installation for update\n");
+    if (startPage == kPageExtraPackWithoutInstallation)
+        run_state::LogError("", "Missing installation for extra-pack\n");
+}
+
+// Starts the copy of the uninstaller as the shell's "open" does; a start
+// that fails is shown like any other.
+bool StartUninstallerCopy(const std::string& target, const std::string& parameters) {
+    run_state::LogPlain(nullptr, "Run: (%s) %s %#S\n", "", target, parameters);
+    const int result = jobs::win32::ShellOpen(target, parameters, "", SW_SHOWNORMAL);
+    jobs::ReportShellExecute(target, result);
+    return result > kLastShellFailure;
 }
 
 void AddRunConfigureJob() {
@@ -167,6 +189,13 @@ bool DetectExtraPackTarget() {
     candidate.lowest = support::ParseVersionText(run_state::ExpandVariable(run_state::kVarExtraPackMinVer));
     candidate.highest = support::ParseVersionText(run_state::ExpandVariable(run_state::kVarExtraPackMaxVer));
     candidate.tryRange = true;
+    if (RangeOf(candidate) == VersionRange::TooWide) {
+        // Both candidates share the range: nothing is tried, as if nothing were installed.
+        run_state::LogError("", "ExtraPack version range %u.%u - %u.%u spans more than %u major versions\n",
+                            candidate.lowest.major, candidate.lowest.minor, candidate.highest.major,
+                            candidate.highest.minor, static_cast<std::uint32_t>(kMaxExtraPackMajors));
+        return false;
+    }
     if (TryCandidate(candidate)) return true;
     candidate.valueName = run_state::ExpandVariable(run_state::kVarExtraPackName);
     candidate.valueMustExist = true;
@@ -197,6 +226,7 @@ void RelaunchUninstaller() {
     const std::string directory = jobs::InstallationDirectory();
     if (directory.empty()) {
         run_state::LogError("", "Missing Registry_SoftwareInstallDir\n");
+        run_state::ReportRunFailure(run_state::ExitCode::InstallationMissing);
         return;
     }
     const std::string name = run_state::ExpandVariable(run_state::kVarUninstallName);
@@ -207,6 +237,7 @@ void RelaunchUninstaller() {
     support::files::MakeDirectoryWithParents(temp);
     if (!support::files::Copy(source, target, support::files::CopyMode::Overwrite)) {
         run_state::LogError("", "Copy %#s -> %#s:%s\n", source, target, support::LastErrorText());
+        run_state::ReportRunFailure(run_state::ExitCode::RelaunchFailed);
         return;
     }
     std::string parameters = run_state::FormatVariables("PATHVERSION \"%s\" MAINNAME \"%s\" ",
@@ -214,8 +245,11 @@ void RelaunchUninstaller() {
                                                         run_state::ExpandVariable(run_state::kVarProductName));
     parameters += "uninstall";
     if (Options().silent) parameters += " silent";
+    if (Options().unattended) parameters += " unattended";
     if (run_state::GetVariableNumber(run_state::kVarDoModify) == 0) parameters += " dry";
-    jobs::win32::RunProgram(target, parameters, "", SW_SHOWNORMAL);
+    // This process's outcome is the start of the copy; the uninstall's
+    // own outcome is the copy's exit code.
+    if (!StartUninstallerCopy(target, parameters)) run_state::ReportRunFailure(run_state::ExitCode::RelaunchFailed);
 }
 
 void RunSetup() {
@@ -268,11 +302,14 @@ void RunSetup() {
     const bool nothingToWorkOn = startPage == kPageUpdateWithoutInstallation ||
                                  startPage == kPageExtraPackWithoutInstallation;
     if (Options().silent) {
-        if (!nothingToWorkOn && RunSilently()) return;
-        // What the wizard's error page says, said before the wizard opens.
-        if (startPage == kPageUpdateWithoutInstallation) run_state::LogError("", "Missing installation for update\n");
-        if (startPage == kPageExtraPackWithoutInstallation)
-            run_state::LogError("", "Missing installation for extra-pack\n");
+        const SilentFallback fallback = nothingToWorkOn ? SilentFallback::InstallationMissing : RunSilently(mode);
+        if (fallback == SilentFallback::None) return;
+        LogMissingInstallation(startPage);
+        run_state::ReportRunFailure(ExitCodeOf(fallback));
+        if (Options().unattended) {
+            run_state::LogWarn("", "Unattended: no wizard after the fallback (%s)\n", SilentFallbackName(fallback));
+            return;
+        }
     }
     wizard::RunWizard(startPage);
 }

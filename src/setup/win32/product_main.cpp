@@ -13,6 +13,7 @@
 #include "setup/win32/modes.h"
 #include "setup/win32/shell_folders.h"
 #include "support/win32/files.h"
+#include "support/win32/windows_api.h"
 #include "wizard/language.h"
 #include "wizard/win32/system_language.h"
 
@@ -25,17 +26,25 @@ constexpr int kTextAdministrator = 107;
 // product and version it removes. It then leaves the installation
 // directory again: a directory that is a process's current directory
 // cannot be removed.
-void ReadInstallationArguments(std::string_view commandLine, Machine& machine) {
+bool ReadInstallationArguments(std::string_view commandLine, Machine& machine) {
     const std::string directory = jobs::InstallationDirectory();
-    if (directory.empty() || !machine.exists(directory)) return;
+    if (directory.empty() || !machine.exists(directory)) return true;
     if (machine.changeDirectory(directory)) {
         run_state::LogPlain(nullptr, "chdir to %#s\n", directory);
     } else {
         run_state::LogError("", "Cannot chdir to %#s\n", directory);
     }
-    ReadAllArguments(commandLine, machine);
+    const bool read = ReadAllArguments(commandLine, machine);
     std::string temp;
     if (support::files::TempDirectory(temp) && !temp.empty()) machine.changeDirectory(temp);
+    return read;
+}
+
+// An unattended run answers every question itself and lets no system
+// notice (a drive without a disk) wait for a person either.
+void BeUnattended() {
+    run_state::SetRequestersUnattended(true);
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 }
 
 void ChooseLanguage() {
@@ -43,6 +52,12 @@ void ChooseLanguage() {
     const std::int32_t languageCode = wizard::LanguageCode(Options().languageCode, systemLanguage);
     run_state::SetVariableDefault(run_state::kVarLanguageTag, languageCode == 49 ? "de" : "gb");
     wizard::LoadLanguageTexts(languageCode, systemLanguage);
+}
+
+void Finish() {
+    PrepareProtocolCopy();
+    jobs::ClearJobs();
+    run_state::ReleaseVariableTable();
 }
 
 }  // namespace
@@ -58,11 +73,21 @@ void ProductMain(std::string_view processCommandLine) {
     run_state::SetVariableNumber(run_state::kVarDstAppSize, kDefaultAppSize);
     run_state::SetVariableNumber(run_state::kVarDoModify, 1);
 
-    ReadAllArguments(processCommandLine, machine);
+    bool argumentsRead = ReadAllArguments(processCommandLine, machine);
     if (run_state::GetVariableNumber(run_state::kVarInstallMode) == win32::kModeUninstall)
-        ReadInstallationArguments(processCommandLine, machine);
+        argumentsRead = ReadInstallationArguments(processCommandLine, machine) && argumentsRead;
+    if (!argumentsRead && CommandLineNamesUnattended(processCommandLine)) Options().unattended = true;
+    if (Options().unattended) BeUnattended();
     ChooseLanguage();
     run_state::ListVariables();
+
+    // Without all of its arguments an unattended run would do something
+    // else than it was asked to: it does nothing.
+    if (Options().unattended && !argumentsRead) {
+        run_state::LogError("", "Unattended run with unreadable arguments: nothing done\n");
+        Finish();
+        return;
+    }
 
     if (Options().administratorCheck && !win32::AdministratorTest()) {
         run_state::AskOk(run_state::ExpandVariable(kTextAdministrator) +
@@ -76,10 +101,7 @@ void ProductMain(std::string_view processCommandLine) {
     } else {
         win32::RunSetup();
     }
-
-    PrepareProtocolCopy();
-    jobs::ClearJobs();
-    run_state::ReleaseVariableTable();
+    Finish();
 }
 
 }  // namespace setup

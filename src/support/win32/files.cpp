@@ -136,6 +136,20 @@ bool RemoveDirectoryTree(const std::string& path) {
     return RemoveEmptyDirectory(path);
 }
 
+std::uint64_t TreeSize(const std::string& path) {
+    std::vector<DirectoryEntry> entries;
+    if (!ListDirectory(path, entries)) return 0;
+    std::uint64_t bytes = 0;
+    for (const DirectoryEntry& entry : entries) {
+        if (!entry.IsDirectory()) {
+            bytes += entry.size;
+        } else if ((entry.attributes & kAttributeReparsePoint) == 0) {
+            bytes += TreeSize(path::Join(path, entry.name));
+        }
+    }
+    return bytes;
+}
+
 bool Copy(const std::string& source, const std::string& destination, CopyMode mode) {
     const std::wstring target = Wide(destination);
     // Windows refuses to replace a read-only or hidden file ("access

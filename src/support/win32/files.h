@@ -99,4 +99,8 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes);
 // "..".
 bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
 
+// The bytes of all files below a directory; links to other folders are not
+// entered, folders that cannot be listed count nothing.
+std::uint64_t TreeSize(const std::string& path);
+
 }  // namespace support::files

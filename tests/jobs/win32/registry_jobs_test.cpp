@@ -14,6 +14,7 @@
 #include "journal/journal.h"
 #include "journal/win32/test_product.h"
 #include "run_state/variables.h"
+#include "support/win32/files.h"
 #include "support/win32/registry.h"
 
 namespace jobs {
@@ -98,6 +99,8 @@ Values ExpectedEntry() {
     return {
         {"DisplayName", std::string("Quorin Nivelmark Test 9.9")},
         {"UninstallString", "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"9.9\" MAINNAME \"NmTestJournal\""},
+        {"QuietUninstallString",
+         "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"9.9\" MAINNAME \"NmTestJournal\" unattended"},
         {"UninstallPath", uninstaller},
         {"DisplayIcon", uninstaller},
         {"InstallLocation", std::string("C:\\Program Files\\Quorin")},
@@ -111,6 +114,9 @@ Values ExpectedEntry() {
         {"ProductCode", std::string("ProductCode")},
         {"ProductID", std::string("ProductID")},
         {"InstallDate", std::string("InstallDate")},
+        {"EstimatedSize", std::uint32_t{0}},  // the installation directory does not exist
+        {"NoModify", std::uint32_t{1}},
+        {"NoRepair", std::uint32_t{1}},
     };
 }
 
@@ -129,6 +135,17 @@ TEST_F(RegistryJobsTest, UninstallEntryHoldsEveryValueOfTheTable) {
         EXPECT_EQ(WriteEntry(), expected);
         EXPECT_TRUE(IsUninstallEntryPresent());
     }
+}
+
+// The size counts every file below the installation directory when the
+// entry is written, in KiB rounded up.
+TEST_F(RegistryJobsTest, EstimatedSizeIsThatOfTheInstalledFiles) {
+    RemoveProductKeys();
+    run_state::SetVariableText(run_state::kVarDstEnterAppPath, Path("app"));
+    ASSERT_TRUE(support::files::MakeDirectoryWithParents(Path("app\\sub")));
+    ASSERT_TRUE(support::files::WriteWholeFile(Path("app\\a.bin"), std::string(1500, 'a')));
+    ASSERT_TRUE(support::files::WriteWholeFile(Path("app\\sub\\b.bin"), std::string(10, 'b')));
+    EXPECT_EQ(WriteEntry()["EstimatedSize"], Value(std::uint32_t{2}));
 }
 
 TEST_F(RegistryJobsTest, EachInstallWritesANewProductCode) {
