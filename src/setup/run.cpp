@@ -69,17 +69,19 @@ void RunStop() {
     run_state::CopyProtocolToDestination();
 }
 
+// The protocol goes beside the user's application data in any case, once,
+// with the report and the stop lines in it: a second copy would replace
+// the first and lose the report.
 void RunAbort() {
     run_state::LogPlain(nullptr, "\nAbort installer ... ");
     run_state::ReportRunFailure(run_state::ExitCode::Crash);
-    run_state::ProtocolEnvironment* env = run_state::ProtocolEnv();
-    if (!env) return;
-    const std::string directory = ProtocolCopyDirectory();
-    env->makeDirectories(directory);
-    const std::string path = run_state::ProtocolPath();
-    run_state::SetProtocolCopy(support::path::Join(directory, support::path::FilePart(path)), path);
-    run_state::CopyProtocolToDestination();
-    run_state::SetProtocolCopy({}, {});
+    if (run_state::ProtocolEnvironment* env = run_state::ProtocolEnv()) {
+        const std::string directory = ProtocolCopyDirectory();
+        env->makeDirectories(directory);
+        const std::string path = run_state::ProtocolPath();
+        run_state::SetProtocolCopy(support::path::Join(directory, support::path::FilePart(path)), path);
+    }
+    RunStop();
 }
 
 }  // namespace setup

@@ -26,7 +26,8 @@ std::uint32_t RunIdentifier();
 
 void RunStart(run_state::ProtocolEnvironment& environment, const RunFacts& facts);
 void RunStop();
-// After a crash caught in the wizard run: the run ends with the crash code.
+// After a crash: the run ends with the crash code, its protocol copied
+// beside the user's application data.
 void RunAbort();
 void PrepareProtocolCopy();
 

@@ -8,4 +8,8 @@ namespace diagnostics::win32 {
 // lines go to the protocol. True when the mail client took the mail.
 bool sendSupportMail();
 
+// What the error notices start once the user agreed: the mail, and text
+// 142 as an error notice when it could not be handed over.
+void StartSupportMail();
+
 }  // namespace diagnostics::win32

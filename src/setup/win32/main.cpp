@@ -3,6 +3,10 @@
 #include <exception>
 #include <string_view>
 
+#include "diagnostics/win32/crash_frame.h"
+#include "diagnostics/win32/stack_walker.h"
+#include "diagnostics/win32/support_mail.h"
+#include "jobs/error_requester.h"
 #include "jobs/win32/shell_services.h"
 #include "run_state/protocol.h"
 #include "run_state/run_outcome.h"
@@ -46,6 +50,8 @@ void ProductMainRecorded(std::string_view commandLine) {
     }
 }
 
+void PrintCrashReport(std::string_view text) { run_state::LogPlain(nullptr, "%s", text); }
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -67,7 +73,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     facts.system = setup::win32::GatherSystemFacts();
 
     setup::RunStart(environment, facts);
+    jobs::SetSupportMailStarter(diagnostics::win32::StartSupportMail);
+    diagnostics::win32::SetCrashOutputHook(PrintCrashReport);
+    diagnostics::win32::InstallCrashFrame(setup::RunAbort, static_cast<int>(run_state::ExitCode::Crash));
     ProductMainRecorded(facts.commandLine);
+    diagnostics::win32::RemoveCrashFrame();
+    diagnostics::win32::SetCrashOutputHook(nullptr);
     setup::RunStop();
     return static_cast<int>(run_state::RunExitCode());
 }

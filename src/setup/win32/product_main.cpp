@@ -1,5 +1,6 @@
 #include "setup/product_main.h"
 
+#include "diagnostics/win32/crash_handler.h"
 #include "jobs/job_list.h"
 #include "jobs/win32/registry_jobs.h"
 #include "run_state/protocol.h"
@@ -44,6 +45,7 @@ bool ReadInstallationArguments(std::string_view commandLine, Machine& machine) {
 // notice (a drive without a disk) wait for a person either.
 void BeUnattended() {
     run_state::SetRequestersUnattended(true);
+    diagnostics::win32::SetFatalReportsUnattended(true);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 }
 
@@ -62,10 +64,18 @@ void Finish() {
 
 }  // namespace
 
+#ifdef NM_CRASH_TESTS
+// The crash build's job (tests/crash_build): crashes as the test asks.
+void AddTestCrashJob();
+#endif
+
 void ProductMain(std::string_view processCommandLine) {
     run_state::CreateVariableTable();
     ResetOptions();
     jobs::ClearJobs();
+#ifdef NM_CRASH_TESTS
+    AddTestCrashJob();
+#endif
     win32::WindowsMachine machine;
 
     SetBuiltInDefaults(win32::ReadShellFolders());
