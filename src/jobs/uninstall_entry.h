@@ -34,9 +34,9 @@ struct UninstallValue {
 
 // What the machine contributes to one writing of the entry.
 struct UninstallEntryFacts {
-    GuidBytes productCode{};       // new for every writing
-    std::int64_t timeSeconds = 0;  // the current time
-    std::tm localDate{};           // today, local time
+    GuidBytes productCode{};           // new for every writing
+    std::int64_t timeSeconds = 0;      // the current time
+    std::tm localDate{};               // today, local time
     std::uint64_t installedBytes = 0;  // the files below the installation directory
 };
 

@@ -7,13 +7,20 @@ ExitCode gExitCode = ExitCode::Success;
 
 const char* ExitCodeName(ExitCode code) {
     switch (code) {
-        case ExitCode::Success: return "success";
-        case ExitCode::ArgumentsUnreadable: return "arguments cannot be read";
-        case ExitCode::JobFailed: return "job failed or cancelled";
-        case ExitCode::InstallationMissing: return "installation missing";
-        case ExitCode::DestinationRefused: return "destination refused";
-        case ExitCode::RelaunchFailed: return "uninstaller relaunch failed";
-        case ExitCode::Crash: return "crash";
+        case ExitCode::Success:
+            return "success";
+        case ExitCode::ArgumentsUnreadable:
+            return "arguments cannot be read";
+        case ExitCode::JobFailed:
+            return "job failed or cancelled";
+        case ExitCode::InstallationMissing:
+            return "installation missing";
+        case ExitCode::DestinationRefused:
+            return "destination refused";
+        case ExitCode::RelaunchFailed:
+            return "uninstaller relaunch failed";
+        case ExitCode::Crash:
+            return "crash";
     }
     return "unknown";
 }

@@ -6,9 +6,12 @@ namespace setup {
 
 const char* VersionRangeName(VersionRange range) {
     switch (range) {
-        case VersionRange::None: return "none";
-        case VersionRange::Walk: return "walk";
-        case VersionRange::TooWide: return "too wide";
+        case VersionRange::None:
+            return "none";
+        case VersionRange::Walk:
+            return "walk";
+        case VersionRange::TooWide:
+            return "too wide";
     }
     return "unknown";
 }

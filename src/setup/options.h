@@ -16,13 +16,13 @@ struct HostFlags {
     bool pinnacleEdition = false;
     bool avidXpress = false;
     bool magix = false;
-    bool afterEffects = false;    // only through ALLPLUGS
-    bool sony = false;            // only through ALLPLUGS
+    bool afterEffects = false;  // only through ALLPLUGS
+    bool sony = false;          // only through ALLPLUGS
 };
 
 struct RunOptions {
     bool silent = false;
-    bool unattended = false;  // implies silent: no window, nobody waited for
+    bool unattended = false;             // implies silent: no window, nobody waited for
     bool installDirectoryGiven = false;  // INSTALLDIR set variable 19
     bool administratorCheck = false;
     bool relaunchFromEntry = false;  // SPCP

@@ -4,10 +4,14 @@ namespace setup {
 
 const char* SilentFallbackName(SilentFallback fallback) {
     switch (fallback) {
-        case SilentFallback::None: return "none";
-        case SilentFallback::NoDestination: return "no destination";
-        case SilentFallback::JobsFailed: return "jobs failed";
-        case SilentFallback::InstallationMissing: return "installation missing";
+        case SilentFallback::None:
+            return "none";
+        case SilentFallback::NoDestination:
+            return "no destination";
+        case SilentFallback::JobsFailed:
+            return "jobs failed";
+        case SilentFallback::InstallationMissing:
+            return "installation missing";
     }
     return "unknown";
 }
@@ -15,10 +19,14 @@ const char* SilentFallbackName(SilentFallback fallback) {
 run_state::ExitCode ExitCodeOf(SilentFallback fallback) {
     using run_state::ExitCode;
     switch (fallback) {
-        case SilentFallback::None: return ExitCode::Success;
-        case SilentFallback::NoDestination: return ExitCode::DestinationRefused;
-        case SilentFallback::JobsFailed: return ExitCode::JobFailed;
-        case SilentFallback::InstallationMissing: return ExitCode::InstallationMissing;
+        case SilentFallback::None:
+            return ExitCode::Success;
+        case SilentFallback::NoDestination:
+            return ExitCode::DestinationRefused;
+        case SilentFallback::JobsFailed:
+            return ExitCode::JobFailed;
+        case SilentFallback::InstallationMissing:
+            return ExitCode::InstallationMissing;
     }
     return ExitCode::Crash;
 }

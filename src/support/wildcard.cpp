@@ -1,6 +1,7 @@
 #include "support/wildcard.h"
 
 #include <algorithm>
+#include <array>
 
 #include "support/diagnostics.h"
 
@@ -21,7 +22,8 @@ bool IsContinuation(std::string_view text, std::size_t i) {
     return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
 }
 
-Char DecodeMultiByte(std::string_view text, std::size_t i) {
+// Kept out of line: the ASCII path of the matcher stays small.
+[[gnu::noinline]] Char DecodeMultiByte(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     const Char stray{kStrayByteBase + lead, 1};
     std::size_t length = 0;
@@ -52,12 +54,20 @@ inline Char CharAt(std::string_view text, std::size_t i) {
     return DecodeMultiByte(text, i);
 }
 
-// Lower-casing of A-Z and of the Latin-1 capitals U+00C0-U+00DE, except
-// U+00D7 (the multiplication sign); every other character stays.
-inline char32_t Fold(char32_t c) {
-    const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-    return capital ? c + 0x20 : c;
+// Folding changes only characters below U+0100, so it is a table of them:
+// A-Z and the Latin-1 capitals U+00C0-U+00DE, except U+00D7 (the
+// multiplication sign), move up by 0x20; the other table leaves all alone.
+using FoldTable = std::array<unsigned char, 256>;
+constexpr FoldTable MakeFoldTable(bool lowerCase) {
+    FoldTable table{};
+    for (unsigned c = 0; c < 256; ++c) {
+        const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+        table[c] = static_cast<unsigned char>(lowerCase && capital ? c + 0x20 : c);
+    }
+    return table;
 }
+constexpr FoldTable kLowerCase = MakeFoldTable(true);
+constexpr FoldTable kIdentity = MakeFoldTable(false);
 
 char32_t ControlEscape(char32_t c) {
     switch (c) {
@@ -76,7 +86,7 @@ public:
     Matcher(std::string_view pattern, std::string_view name, unsigned options)
         : pattern_(pattern),
           name_(name),
-          caseSensitive_((options & kWildcardCaseSensitive) != 0),
+          fold_((options & kWildcardCaseSensitive) != 0 ? kIdentity : kLowerCase),
           escapes_((options & kWildcardBackslashEscapes) != 0),
           prefix_((options & kWildcardPrefix) != 0) {}
 
@@ -118,7 +128,7 @@ public:
     }
 
 private:
-    char32_t fold(char32_t c) const { return caseSensitive_ ? c : Fold(c); }
+    char32_t fold(char32_t c) const { return c < fold_.size() ? fold_[c] : c; }
 
     // The folded character at pattern position p; p moves past it.
     char32_t patternChar(std::size_t& p) const {
@@ -182,7 +192,7 @@ private:
 
     std::string_view pattern_;
     std::string_view name_;
-    bool caseSensitive_;
+    const FoldTable& fold_;
     bool escapes_;
     bool prefix_;
 };

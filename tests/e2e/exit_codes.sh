@@ -100,12 +100,14 @@ rm "$NM_DRIVE_C/blocker"
 [ ! -e "$app" ] && [ -z "$(reg_value "$uninstall_key" DisplayName)" ] || fail "a refused destination installed something"
 
 # 4. A job that fails: the package lacks its "current" folder. Unattended,
-# the file error's question is answered with its safe answer and logged.
+# the requesters of the failure answer themselves and are logged.
 mv "$pkg/current" "$pkg/current.away"
 expect_code $job_failed UNATTENDED INSTALLDIR "$titles"
 expect_line "$protocol" '^error<>: Silent-Installation cancled. Fallback to standard-install mode.'
 expect_line "$protocol" '^warn<>: Unattended: no wizard after the fallback (jobs failed)'
 expect_no_wizard "failed job"
+# The offer of a support mail after the failed copy took Cancel and logged it.
+expect_line "$protocol" '^------>> Cancel <<------'
 mv "$pkg/current.away" "$pkg/current"
 rm -rf "$NM_DRIVE_C/Titles"
 wine reg delete "$uninstall_key" /f /reg:32 >/dev/null 2>&1 || true

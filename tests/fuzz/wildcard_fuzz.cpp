@@ -13,35 +13,47 @@
 
 namespace {
 
-// The text as characters, by the byte ranges of well-formed UTF-8 (the
-// matcher decodes by value checks instead); a byte outside every
-// well-formed sequence is a character of its own, above the last code point.
+// Well-formed UTF-8 by its lead byte: the sequence's length and the range
+// of its second byte (every further byte is 80-BF).
+struct LeadRule {
+    unsigned first, last, length, secondLow, secondHigh;
+};
+constexpr LeadRule kWellFormed[] = {
+    {0x00, 0x7F, 1, 0, 0},       {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF},
+    {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+
+// The length of the well-formed sequence at `i`, or 0.
+unsigned SequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    for (const LeadRule& rule : kWellFormed) {
+        if (byte(0) < rule.first || byte(0) > rule.last) continue;
+        if (i + rule.length > text.size()) return 0;
+        for (unsigned k = 1; k < rule.length; ++k) {
+            const unsigned low = k == 1 ? rule.secondLow : 0x80, high = k == 1 ? rule.secondHigh : 0xBF;
+            if (byte(k) < low || byte(k) > high) return 0;
+        }
+        return rule.length;
+    }
+    return 0;
+}
+
+// The text as characters, by the table of well-formed UTF-8 (the matcher
+// decodes by value checks instead); a byte outside every well-formed
+// sequence is a character of its own, above the last code point.
 std::vector<char32_t> Characters(std::string_view text) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
-        const unsigned lead = b(0);
-        unsigned lo = 0x80, hi = 0xBF, length = 0;
-        if (lead < 0x80) length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-        else if (lead == 0xE0) length = 3, lo = 0xA0;
-        else if (lead == 0xED) length = 3, hi = 0x9F;
-        else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
-        else if (lead == 0xF0) length = 4, lo = 0x90;
-        else if (lead == 0xF4) length = 4, hi = 0x8F;
-        else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
-        bool wellFormed = length > 0;
-        for (unsigned k = 1; wellFormed && k < length; ++k) {
-            const unsigned c = b(k);
-            wellFormed = k == 1 ? c >= lo && c <= hi : c >= 0x80 && c <= 0xBF;
-        }
-        if (!wellFormed) {
+        const unsigned length = SequenceLength(text, i);
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (length == 0) {
             out.push_back(0x110000 + lead);
             ++i;
             continue;
         }
         char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-        for (unsigned k = 1; k < length; ++k) value = (value << 6) | (b(k) & 0x3F);
+        for (unsigned k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back(value);
         i += length;
     }

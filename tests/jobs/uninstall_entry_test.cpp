@@ -120,7 +120,12 @@ TEST(UninstallEntry, EstimatedSizeIsInKiBRoundedUp) {
         std::uint64_t bytes;
         std::uint32_t kib;
     } cases[] = {
-        {0, 0}, {1, 1}, {1024, 1}, {1025, 2}, {314'572'800, 307'200}, {0xFFFFFFFFull * 1024, 0xFFFFFFFF},
+        {0, 0},
+        {1, 1},
+        {1024, 1},
+        {1025, 2},
+        {314'572'800, 307'200},
+        {0xFFFFFFFFull * 1024, 0xFFFFFFFF},
         {0xFFFFFFFFull * 1024 + 1, 0xFFFFFFFF},  // beyond a DWORD: the largest one
     };
     for (const auto& c : cases) {

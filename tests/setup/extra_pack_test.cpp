@@ -41,9 +41,9 @@ TEST(ExtraPack, RangeKinds) {
         ExtraPackCandidate candidate;
         VersionRange range;
     } cases[] = {
-        {{"N", {3, 0, 0}, {}, true, "", false}, VersionRange::None},           // no highest version
-        {{"N", {5, 0, 0}, {4, 0, 0}, true, "", false}, VersionRange::None},    // inverted
-        {{"N", {3, 0, 0}, {4, 0, 0}, false, "", false}, VersionRange::None},   // no range asked for
+        {{"N", {3, 0, 0}, {}, true, "", false}, VersionRange::None},          // no highest version
+        {{"N", {5, 0, 0}, {4, 0, 0}, true, "", false}, VersionRange::None},   // inverted
+        {{"N", {3, 0, 0}, {4, 0, 0}, false, "", false}, VersionRange::None},  // no range asked for
         {{"N", {0, 0, 0}, {0, 1, 0}, true, "", false}, VersionRange::Walk},
         {{"N", {1, 0, 0}, {100, 0, 0}, true, "", false}, VersionRange::Walk},  // 100 majors: the bound
         {{"N", {0, 0, 0}, {100, 0, 0}, true, "", false}, VersionRange::TooWide},
