@@ -75,12 +75,13 @@ void T_CopyJob::PlanTreeRecords(const std::string& source, const std::string& de
 bool T_CopyJob::MakeDirectory() {
     if ((flags_ & kCopyTree) == 0) return false;
     const std::string directory = run_state::ExpandText(destination_);
+    if (run_state::IsDryRun()) return MakeFolderRecorded(directory, RecordsInJournal(flags_));
     run_state::LogDateLine();
     if (!MakeFolderRecorded(directory, RecordsInJournal(flags_))) {
         run_state::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
         return false;
     }
-    if (!run_state::IsDryRun()) run_state::LogPlain(nullptr, "\nMkDir %#s\n", directory);
+    run_state::LogPlain(nullptr, "\nMkDir %#s\n", directory);
     return true;
 }
 

@@ -213,7 +213,7 @@ TEST_F(CopyJobTest, MakesDirectoriesWithoutSource) {
         ReplaceAll(expected, "<dir>", directory);
         ReplaceAll(expected, "<top>", top);
         ReplaceAll(expected, "<escaped>", escaped);
-        if (c.flags & kCopyTree) expected = kDate + expected;
+        if ((c.flags & kCopyTree) != 0 && !c.dryRun) expected = kDate + expected;
         EXPECT_EQ(run.result, c.result);
         EXPECT_EQ(run.protocol, expected);
         EXPECT_EQ(support::files::IsDirectory(directory), c.made);
