@@ -88,9 +88,9 @@ run_uninstall_entry
 uprotocol=$(installed_protocol)
 expect_clean_end "$uprotocol"
 expect_line "$uprotocol" '^End processing jobs'
-expect_line "$uprotocol" '^warn<>: Skip UndoRecord .*"C:\\windows\\win.ini": not recorded'
-! grep -q '^Restore file' "$uprotocol" || fail "a planted undo record was restored"
 cmp -s "$win_ini" "$NM_WORK/win.ini" || fail "the planted undo record replaced win.ini"
+! grep -q '^Restore file' "$uprotocol" || fail "a planted undo record was restored"
+expect_line "$uprotocol" '^warn<>: Skip UndoRecord .*"C:\\windows\\win.ini": not recorded'
 [ ! -d "$app" ] || fail "the program folder is still there"
 
 [ -f "$documents/Nivelmark/My Project.nvpj" ] || fail "the user's project is gone"
