@@ -6,7 +6,8 @@
 #     product's documents folder, another codec adds its description, another
 #     product puts its shortcut into the maker's start-menu group, and someone
 #     plants an undo record that names a system file. The uninstall keeps all
-#     of it and takes away everything else.
+#     of it and takes away everything else;
+#  3. a destination with ";" is refused before anything is copied.
 NM_TEST=uninstall_keeps_user_data
 . "$(dirname "$0")/lib_wine.sh"
 shopt -s inherit_errexit
@@ -101,6 +102,22 @@ registry_has_value "$descriptions" other-codec.dll || fail "the other codec's de
 ! registry_has_value "$descriptions" quorin-codec.dll || fail "our codec description stayed"
 [ -f "$group/Other Product.lnk" ] || fail "the other product's shortcut is gone"
 [ -z "$(find "$group" -name 'Nivelmark*')" ] || fail "a shortcut of ours stayed"
+
+# 3. A destination with ";" would be recorded whole and split by the
+#    uninstall, which would then remove the user's folder before the ";":
+#    the install refuses it before anything is copied.
+shared="$NM_DRIVE_C/users/Public/Documents/Shared"
+mkdir -p "$shared"
+printf 'the user'"'"'s media\n' > "$shared/clip.txt"
+forget_protocols "$full"
+run_setup "$full" SILENT DSTALLDOCUMENTSPATH 'C:\users\Public\Documents\Shared;Media\Nivelmark' >&2 || true
+protocol=$(run_protocol "$full")
+expect_line "$protocol" 'Destination "C:\\users\\Public\\Documents\\Shared;Media\\Nivelmark" holds ";"'
+expect_line "$protocol" '^error<>: jobs abort'
+! grep -q '^Job 2)\|^Copy [^P]\|MkDir' "$protocol" || fail "the refused install ran a job after the check"
+[ ! -e "$app" ] || fail "the refused install made the program folder"
+[ "$(cat "$shared/clip.txt")" = "the user's media" ] || fail "the user's folder was touched"
+rm -r "$shared"
 
 # What the others put there goes with them; then the machine is as before.
 rm "$documents/Nivelmark/My Project.nvpj" "$group/Other Product.lnk"

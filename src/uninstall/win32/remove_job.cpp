@@ -39,10 +39,14 @@ std::vector<std::string> ExpandedItems(const std::string& items) {
     return jobs::SplitPathList(run_state::ExpandText(items));
 }
 
+PathFacts FactsOf(std::uint32_t attributes) {
+    return {true, (attributes & files::kAttributeDirectory) != 0, (attributes & files::kAttributeReparsePoint) != 0};
+}
+
 PathFacts FactsOf(const std::string& path) {
     std::uint32_t attributes = 0;
     if (!files::GetAttributes(path, attributes)) return {};
-    return {true, (attributes & files::kAttributeDirectory) != 0, (attributes & files::kAttributeReparsePoint) != 0};
+    return FactsOf(attributes);
 }
 
 // A link recorded as a folder of the installation (the user moved the
@@ -81,9 +85,10 @@ bool RemoveMatchingFiles(const std::string& directory, const std::string& patter
     for (const files::DirectoryEntry& entry : entries) {
         const std::string child = support::path::Join(directory, entry.name);
         bool removed = true;
-        if (entry.IsDirectory()) {
-            if ((entry.attributes & files::kAttributeReparsePoint) == 0) removed = RemoveMatchingFiles(child, pattern);
-        } else if (support::matchWildcard(pattern, entry.name)) {
+        const Removal removal = DecideRemoval(FactsOf(entry.attributes));
+        if (removal == Removal::Tree) {
+            removed = RemoveMatchingFiles(child, pattern);
+        } else if (removal == Removal::File && support::matchWildcard(pattern, entry.name)) {
             removed = files::ClearReadOnlyAndHidden(child) && files::RemoveFile(child);
         }
         removedAll = removedAll && removed;
