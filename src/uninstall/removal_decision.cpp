@@ -6,7 +6,8 @@ namespace uninstall {
 namespace {
 
 std::size_t Depth(const std::string& path) {
-    return static_cast<std::size_t>(std::count_if(path.begin(), path.end(), [](char c) { return c == '\\' || c == '/'; }));
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    return static_cast<std::size_t>(std::count_if(path.begin(), path.end(), isSeparator));
 }
 
 }  // namespace

@@ -148,7 +148,8 @@ constexpr ProjectTypeValue kProjectTypeValues[] = {
 };
 // Every key the values make, parents included.
 constexpr const char* kProjectTypeKeys[] = {
-    ".nvpj", "NVPJFile", "NVPJFile\\DefaultIcon", "NVPJFile\\Shell", "NVPJFile\\Shell\\Open", "NVPJFile\\Shell\\Open\\Command",
+    ".nvpj",           "NVPJFile",           "NVPJFile\\DefaultIcon",
+    "NVPJFile\\Shell", "NVPJFile\\Shell\\Open", "NVPJFile\\Shell\\Open\\Command",
 };
 constexpr const char* kMachineClasses = "SOFTWARE\\Classes\\";
 
@@ -178,9 +179,7 @@ void AddProjectTypeJobs() {
     for (const ProjectTypeValue& v : kProjectTypeValues)
         AddJob(v.jobKey, 0, std::make_unique<jobs::T_RegistryValueJob>("", Root::Classes, v.key, "", v.data));
     AddJob("@Nvpj-Record", 0,
-           std::make_unique<jobs::T_CallJob>("", "@Record Nvpj keys",
-                                             jobs::T_CallJob::Function([newKeys] { return RecordProjectTypeEntries(newKeys); }),
-                                             1, false));
+           jobs::MakeCallJob("", "@Record Nvpj keys", [newKeys] { return RecordProjectTypeEntries(newKeys); }, false));
 }
 
 // Every folder that the uninstall journal records, and the program folder

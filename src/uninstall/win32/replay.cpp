@@ -41,7 +41,8 @@ constexpr RegistryStep kRegistrySteps[] = {
     {journal::kKindRegKeyUser, kRemoveRegistryUser, "%k183"},
     {journal::kKindRegDirMachine, kRemoveRegistryMachine | kRemoveRegistryKeys, "%k184"},
     {journal::kKindRegKeyMachine, kRemoveRegistryMachine, "%k185"},
-    {journal::kKindRegDirMachineEmpty, kRemoveRegistryMachine | kRemoveRegistryKeys | kRemoveRegistryOnlyEmpty, "%k184"},
+    {journal::kKindRegDirMachineEmpty, kRemoveRegistryMachine | kRemoveRegistryKeys | kRemoveRegistryOnlyEmpty,
+     "%k184"},
 };
 
 // An empty journal list makes no job.

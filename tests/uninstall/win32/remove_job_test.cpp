@@ -222,15 +222,16 @@ TEST_F(RemoveJobTest, SharedKeysGoOnlyWhenEmpty) {
     ASSERT_TRUE(registry::WriteString(Root::Machine, shared, "other.dll", "Other Codec"));
     ASSERT_TRUE(registry::CreateKey(Root::Machine, type + "\\Shell\\Open\\Command"));
     const std::uint32_t selector = kRemoveRegistryMachine | kRemoveRegistryKeys | kRemoveRegistryOnlyEmpty;
-    const auto job = MakeRegistryRemoveJob(
-        "%k184", type + ";" + shared + ";" + type + "\\Shell;" + type + "\\Shell\\Open\\Command;" + type + "\\Shell\\Open;" +
-                     product + "\\absent",
-        selector);
+    // Recorded in any order: children before parents, parents before children.
+    const std::string items = type + ";" + shared + ";" + type + "\\Shell;" + type + "\\Shell\\Open\\Command;" + type +
+                              "\\Shell\\Open;" + product + "\\absent";
+    const auto job = MakeRegistryRemoveJob("%k184", items, selector);
     RecordingProgress progress;
     EXPECT_TRUE(job->Execute(progress));
     EXPECT_TRUE(registry::ValueExists(Root::Machine, shared, "other.dll"));
     EXPECT_FALSE(registry::KeyExists(Root::Machine, type));
-    EXPECT_EQ(Protocol(), "warn<>: \"" + product + "\\absent\" is not exists\n\"" + shared + "\" is not empty - kept\n");
+    EXPECT_EQ(Protocol(),
+              "warn<>: \"" + product + "\\absent\" is not exists\n\"" + shared + "\" is not empty - kept\n");
 }
 
 // A recorded folder that is a link (the user moved the folder to another
