@@ -9,6 +9,9 @@
 #include "jobs/job.h"
 
 namespace jobs {
+namespace win32 {
+class CopyRun;
+}
 
 class T_CopyJob final : public T_Job {
 public:
@@ -28,6 +31,7 @@ public:
 
 private:
     bool MakeDirectory();
+    void PlanTreeRecords(const std::string& source, const std::string& destination, win32::CopyRun& run);
 
     std::string description_;
     std::string source_;

@@ -7,6 +7,16 @@
 
 namespace journal {
 
+// Whether an item can be kept whole in a ";"-separated list: an item with
+// ";" would come back as two paths, the first of them perhaps a folder of
+// the user's.
+bool IsStorableItem(std::string_view item);
+
+// The list with every "%" doubled: expanded once (a text with "%%" gets one
+// pass), it gives back the items exactly as they were recorded, so that a
+// "%" of a path is never taken for a conversion.
+std::string LiteralForExpansion(std::string_view list);
+
 // The list with a line break for every ";", for job listings.
 std::string ItemsAsLines(std::string_view list);
 

@@ -14,6 +14,16 @@ inline constexpr const char* kKindRegKeyMachine = "reg-key-machine";
 inline constexpr const char* kKindRegDirMachine = "reg-dir-machine";
 inline constexpr const char* kKindRegKeyUser = "reg-key-user";
 inline constexpr const char* kKindRegDirUser = "reg-dir-user";
+// Folders that the installation created: removed after the "copy" items,
+// and only when nothing else is left in them (the user's own files, or the
+// files of another version or product that shares the folder).
+inline constexpr const char* kKindCopyDir = "copy-dir";
+// Machine keys that may be shared (a codec list, a file type): removed after
+// the "reg-key-machine" values, and only when nothing else is left in them.
+inline constexpr const char* kKindRegDirMachineEmpty = "reg-dir-machine-empty";
+// The installed files that an undo record may restore: the uninstall brings
+// back no other file, whatever a record below the program folder names.
+inline constexpr const char* kKindUndoFile = "undo-file";
 
 // "SOFTWARE\Quorin\<main name>\<path version>" (machine part of the registry).
 std::string ProductKey();
@@ -22,7 +32,8 @@ std::string JournalKey();
 
 // Adds one item to a record kind (real runs only; callers write their
 // "DRY AddUninstall" line themselves). An item already recorded is not
-// repeated.
+// repeated. An item that the list cannot hold whole (IsStorableItem) is
+// refused with an error line.
 bool AddUninstall(std::string_view kind, std::string_view item);
 // The ";"-separated items of a kind; empty when nothing was recorded.
 std::string ReadJournal(std::string_view kind);

@@ -25,6 +25,21 @@ std::string UndoRecordName(std::string_view installedFile) {
     return name;
 }
 
+const char* UndoRestoreCheckName(UndoRestoreCheck check) {
+    switch (check) {
+        case UndoRestoreCheck::Restore: return "restore";
+        case UndoRestoreCheck::NotRecorded: return "not recorded";
+        case UndoRestoreCheck::NameMismatch: return "name mismatch";
+    }
+    return "unknown";
+}
+
+UndoRestoreCheck CheckUndoRestore(std::string_view directoryName, std::string_view file, bool fileRecorded) {
+    if (file.empty() || !fileRecorded) return UndoRestoreCheck::NotRecorded;
+    if (UndoRecordName(file) != directoryName) return UndoRestoreCheck::NameMismatch;
+    return UndoRestoreCheck::Restore;
+}
+
 std::string UndoRecordText(const UndoRecord& record) {
     const support::VersionTriple& o = record.oldVersion;
     const support::VersionTriple& n = record.newVersion;

@@ -20,6 +20,19 @@ inline constexpr const char* kUndoRecordTemplate =
 // "\" and "/" becomes "-" ("D:\Programs\a.dll" -> "D--Programs-a.dll").
 std::string UndoRecordName(std::string_view installedFile);
 
+// Whether the uninstall may restore a record found in the folder named
+// `directoryName`, whose "ops.txt" names `file`: only a file that the
+// installation recorded as replaced (`fileRecorded`, from the journal), and
+// only from the folder made from that file's path. Anyone who can write below the
+// program folder can plant a record; it must not reach any other file.
+enum class UndoRestoreCheck {
+    Restore,
+    NotRecorded,   // the installation never replaced this file
+    NameMismatch,  // the folder is not the one made from the file's path
+};
+const char* UndoRestoreCheckName(UndoRestoreCheck check);
+UndoRestoreCheck CheckUndoRestore(std::string_view directoryName, std::string_view file, bool fileRecorded);
+
 // The contents of "ops.txt".
 std::string UndoRecordText(const UndoRecord& record);
 

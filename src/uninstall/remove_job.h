@@ -11,13 +11,15 @@
 namespace uninstall {
 
 enum class RemoveKind {
-    Files = 0,     // files and directories with all their contents
-    Registry = 1,  // registry keys or values
+    Files = 0,         // files and directories with all their contents
+    Registry = 1,      // registry keys or values
+    EmptyFolders = 2,  // folders, each only when nothing is left in it
 };
 
 // The registry selector of a registry removal.
 enum RemoveRegistrySelector : std::uint32_t {
     kRemoveRegistryKeys = 0x1,        // whole keys; clear: single values
+    kRemoveRegistryOnlyEmpty = 0x2,   // with kRemoveRegistryKeys: only keys without values and subkeys
     kRemoveRegistryUser = 0x1000,     // HKEY_CURRENT_USER; clear: HKEY_LOCAL_MACHINE
     kRemoveRegistryMachine = 0x2000,  // says "machine" to a reader; only the user bit is tested
 };
@@ -39,6 +41,7 @@ public:
 
 private:
     bool RemoveFiles(jobs::T_JobProgress& progress) const;
+    bool RemoveEmptyFolders(jobs::T_JobProgress& progress) const;
     bool RemoveRegistryEntries(jobs::T_JobProgress& progress) const;
 
     RemoveKind kind_;
@@ -56,6 +59,8 @@ private:
 // tree and keeps its directories.
 std::unique_ptr<T_RemoveJob> MakeRemoveJob(std::string description, std::string items, int weight, bool stopOnError,
                                            std::string pattern = {});
+// Folders deepest first, each only when it is empty; what stays is logged.
+std::unique_ptr<T_RemoveJob> MakeEmptyFolderRemoveJob(std::string description, std::string items);
 std::unique_ptr<T_RemoveJob> MakeRegistryRemoveJob(std::string description, std::string items, std::uint32_t selector);
 std::unique_ptr<T_RemoveJob> MakeRegistryRemoveJob(std::string description, std::string items, std::uint32_t selector,
                                                    int weight);

@@ -90,5 +90,28 @@ TEST(UndoRecordText, AnUnreadableFileIsNoRecord) {
     EXPECT_EQ(Describe(record), "none");
 }
 
+// A record planted below a program folder that users can write must not
+// reach any file that the installation did not replace.
+TEST(UndoRecordText, RestoresOnlyARecordedFileFromItsOwnFolder) {
+    const struct {
+        const char* directoryName;
+        const char* file;
+        bool recorded;
+        UndoRestoreCheck expected;
+    } cases[] = {
+        {"C--Nm-a.dll", "C:\\Nm\\a.dll", true, UndoRestoreCheck::Restore},
+        {"C--windows-win.ini", "C:\\windows\\win.ini", false, UndoRestoreCheck::NotRecorded},
+        // A recorded file named by a record in another folder.
+        {"planted", "C:\\Nm\\a.dll", true, UndoRestoreCheck::NameMismatch},
+        {"C--Nm-b.dll", "C:\\Nm\\a.dll", true, UndoRestoreCheck::NameMismatch},
+        {"", "", true, UndoRestoreCheck::NotRecorded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directoryName);
+        EXPECT_STREQ(UndoRestoreCheckName(CheckUndoRestore(c.directoryName, c.file, c.recorded)),
+                     UndoRestoreCheckName(c.expected));
+    }
+}
+
 }  // namespace
 }  // namespace journal

@@ -53,13 +53,14 @@ bool T_CodecJob::Execute(T_JobProgress&) {
         if (record) run_state::LogPlain(nullptr, "DRY AddUninstall 'reg-key-machine' <- %#s\n", drivers32Value);
         return true;
     }
-    // A key that the codec's values create is taken away with them (the
-    // description key is missing on some systems).
+    // A key that the codec's values create goes when nothing is left in it
+    // (the description key is missing on some systems, and the codecs of
+    // other makers add their descriptions to it).
     const bool descriptionKeyExisted = support::registry::KeyExists(support::registry::Root::Machine, kDriversDescKey);
     if (!WriteMachineString(kDrivers32Key, valueName_, codec.data)) return false;
     if (!WriteMachineString(kDriversDescKey, codec.data, driverDescription_)) return false;
     if (record) {
-        if (!descriptionKeyExisted) journal::AddUninstall(journal::kKindRegDirMachine, kDriversDescKey);
+        if (!descriptionKeyExisted) journal::AddUninstall(journal::kKindRegDirMachineEmpty, kDriversDescKey);
         journal::AddUninstall(journal::kKindRegKeyMachine, drivers32Value);
         // A description named by a full path is not recorded: the journal
         // splits an item at its last "\" into key and value name.

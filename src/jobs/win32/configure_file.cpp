@@ -2,6 +2,7 @@
 
 #include "jobs/call_job.h"
 #include "jobs/job_list.h"
+#include "jobs/win32/recorded_folder.h"
 #include "journal/journal.h"
 #include "run_state/protocol.h"
 #include "run_state/variables.h"
@@ -21,11 +22,15 @@ constexpr const char* kFolder = "%k90\\Quorin\\%k89";
 
 bool MakeConfigureFile() {
     const std::string folder = run_state::ExpandText(kFolder);
-    if (!support::files::Exists(folder) && support::files::MakeDirectoryWithParents(folder))
-        journal::AddUninstall(journal::kKindCopy, folder);
+    // The folder also receives the protocol copies, which stay after the
+    // uninstall: the folder goes only when it is empty.
+    MakeFolderRecorded(folder, true);
     const std::string marker = support::path::Join(folder, ".configure");
-    if (!support::files::WriteWholeFile(marker, "@"))
+    if (support::files::WriteWholeFile(marker, "@")) {
+        journal::AddUninstall(journal::kKindCopy, marker);
+    } else {
         run_state::LogError("", "Cannot Create file %#s\n %s\n ", marker, support::LastErrorText());
+    }
     return true;
 }
 

@@ -6,7 +6,7 @@
 namespace jobs {
 
 // The function of the "Make_ConfigureFile" job: creates the folder (and
-// records it when it is new) and writes the marker. Failures are logged;
+// records each folder it made) and writes and records the marker. Failures are logged;
 // the job always succeeds.
 bool MakeConfigureFile();
 

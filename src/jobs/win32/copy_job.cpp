@@ -1,6 +1,9 @@
 #include "jobs/copy_job.h"
 
+#include "jobs/record_flags.h"
 #include "jobs/win32/copy_run.h"
+#include "jobs/win32/recorded_folder.h"
+#include "run_state/dry_run.h"
 #include "run_state/protocol.h"
 #include "run_state/variables.h"
 #include "support/error_codes.h"
@@ -45,8 +48,7 @@ bool T_CopyJob::Execute(T_JobProgress& progress) {
         result = run.CopyDecision(source, destination);
         if (!result) CopyErrorRequester(ErrorRequesterMode::Notice, run.Errors(), destination);
     } else {
-        // A root that the job makes goes into the journal before its files.
-        if (support::files::IsDirectory(source) && !support::files::Exists(destination)) run.JournalStep(destination);
+        PlanTreeRecords(source, destination, run);
         result = run.CopyTree(source, destination, pattern);
     }
     run_state::LogDateLine();
@@ -56,12 +58,26 @@ bool T_CopyJob::Execute(T_JobProgress& progress) {
     return result;
 }
 
-// A job without a source makes its destination directory, in a dry run too.
+// A record-once tree is recorded as its root when the job makes the root:
+// everything in it is the job's. A root that was there before may hold
+// files of the user's, so its copied files are recorded one by one.
+void T_CopyJob::PlanTreeRecords(const std::string& source, const std::string& destination, win32::CopyRun& run) {
+    if ((flags_ & kCopyRecordOnce) == 0 || !support::files::IsDirectory(source)) return;
+    if (!support::files::Exists(destination)) {
+        run.JournalStep(destination);
+    } else {
+        flags_ = (flags_ & ~kCopyRecordOnce) | kCopyRecord;
+    }
+}
+
+// A job without a source makes its destination directory and, when it
+// records, every folder it made; a dry run only says so.
 bool T_CopyJob::MakeDirectory() {
     if ((flags_ & kCopyTree) == 0) return false;
     const std::string directory = run_state::ExpandText(destination_);
+    if (run_state::IsDryRun()) return MakeFolderRecorded(directory, RecordsInJournal(flags_));
     run_state::LogDateLine();
-    if (!support::files::MakeDirectoryWithParents(directory)) {
+    if (!MakeFolderRecorded(directory, RecordsInJournal(flags_))) {
         run_state::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "jobs/record_flags.h"
 #include "jobs/win32/copy_file_state.h"
+#include "jobs/win32/recorded_folder.h"
 #include "journal/journal.h"
 #include "journal/undo_record.h"
 #include "run_state/dry_run.h"
@@ -121,7 +122,7 @@ bool CopyRun::CopyWithRetries(support::win32::CopySource& source, const std::str
                               std::optional<std::uint32_t> destinationAttributes) {
     if (source.CopyTo(destination, destinationAttributes)) return true;
     const std::string directory(support::path::PathPart(destination));
-    if (!files::MakeDirectoryWithParents(directory)) {
+    if (!MakeFolderRecorded(directory, RecordsInJournal(flags_))) {
         run_state::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
         return false;
     }

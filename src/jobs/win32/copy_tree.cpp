@@ -2,7 +2,9 @@
 // the progress bar; pass two copies file by file.
 #include "jobs/win32/copy_run.h"
 
+#include "jobs/record_flags.h"
 #include "jobs/win32/copy_file_state.h"
+#include "jobs/win32/recorded_folder.h"
 #include "run_state/protocol.h"
 #include "run_state/variables.h"
 #include "support/error_codes.h"
@@ -48,8 +50,9 @@ bool CopyRun::CopyTree(const std::string& source, const std::string& destination
         CopyErrorRequester(ErrorRequesterMode::Notice, errors_, source);
         return false;
     }
-    // Even a dry run makes the root, so that later jobs find their place.
-    if ((attributes & files::kAttributeDirectory) != 0 && !files::MakeDirectoryWithParents(destination)) {
+    // A dry run makes no folder; the files of a root it did not make are
+    // then looked up one by one.
+    if ((attributes & files::kAttributeDirectory) != 0 && !MakeFolderRecorded(destination, RecordsInJournal(flags_))) {
         run_state::LogError("", "mkdir %#s: %d, %s\n", destination, support::LastErrorCode(), support::LastErrorText());
         CopyErrorRequester(ErrorRequesterMode::DirectoryNotice, errors_, destination);
         return false;
@@ -105,7 +108,7 @@ bool CopyRun::CopyLevel(const std::string& sourceDirectory, const std::string& d
 // False stops the tree; a subdirectory that the user chose to skip is true.
 bool CopyRun::CopySubdirectory(const std::string& source, const std::string& destination, const std::string& pattern,
                                TreeBytes& bytes) {
-    if (!dryRun_ && !files::MakeDirectoryWithParents(destination)) return TreeCopyErrorRequester(errors_, destination);
+    if (!MakeFolderRecorded(destination, RecordsInJournal(flags_))) return TreeCopyErrorRequester(errors_, destination);
     std::vector<files::DirectoryEntry> entries;
     if (!files::ListDirectory(source, entries)) return TreeCopyErrorRequester(errors_, source);
     return CopyLevel(source, destination, entries, pattern, bytes);

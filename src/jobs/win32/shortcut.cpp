@@ -3,6 +3,7 @@
 #include "jobs/job.h"
 #include "jobs/shortcut_request.h"
 #include "jobs/win32/shell_link.h"
+#include "jobs/win32/recorded_folder.h"
 #include "jobs/win32/system_paths.h"
 #include "journal/journal.h"
 #include "run_state/dry_run.h"
@@ -10,7 +11,6 @@
 #include "run_state/variables.h"
 #include "support/error_codes.h"
 #include "support/path_text.h"
-#include "support/win32/files.h"
 
 namespace jobs {
 
@@ -21,14 +21,15 @@ bool MakeShortcut(std::string_view linkName, std::string_view linkFolder, std::s
         win32::AbsolutePath(ShortcutLink(run_state::ExpandText(linkName), run_state::ExpandText(linkFolder)));
     if (!IsAddressTarget(target)) target = win32::AbsolutePath(target);
 
-    const std::string folder(support::path::PathPart(link));
-    const bool folderIsNew = !support::files::Exists(folder);
-    if (!support::files::MakeDirectoryWithParents(folder)) {
-        run_state::LogError("", "Cannot create dir %s\n %s\n ", folder, support::LastErrorText());
-        return true;
-    }
     if (run_state::IsDryRun()) {
         run_state::LogWarn("", "DRY link %#s -> %#s\n", target, link);
+        return true;
+    }
+    // Every folder made here is recorded as one that goes only when it is
+    // empty: the maker's group may hold the links of other products.
+    const std::string folder(support::path::PathPart(link));
+    if (!MakeFolderRecorded(folder, true)) {
+        run_state::LogError("", "Cannot create dir %s\n %s\n ", folder, support::LastErrorText());
         return true;
     }
     if (win32::CreateShellLink(target, link)) {
@@ -36,10 +37,6 @@ bool MakeShortcut(std::string_view linkName, std::string_view linkFolder, std::s
     } else {
         run_state::LogError("", "Cannot create softlink %#s -> %#s\n %s\n ", target, link, support::LastErrorText());
     }
-    // Recorded after the link, so that the uninstall finds the link before
-    // it takes the folder with everything in it. Only the link's own folder:
-    // a parent made on the way (the maker's group) may be shared.
-    if (folderIsNew) journal::AddUninstall(journal::kKindCopy, folder);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "journal/item_list.h"
 #include "journal/journal_parts.h"
 #include "run_state/protocol.h"
 #include "run_state/variables.h"
@@ -56,6 +57,11 @@ std::string ProductKey() { return run_state::ExpandText("SOFTWARE\\Quorin\\%k1\\
 std::string JournalKey() { return ProductKey() + "\\uninstall-path"; }
 
 bool AddUninstall(std::string_view kind, std::string_view item) {
+    if (!IsStorableItem(item)) {
+        run_state::LogError("", "AddUninstall '%s' <- %#s: the item holds \";\" and cannot be recorded whole\n", kind,
+                            item);
+        return false;
+    }
     const std::string key = JournalKey();
     if (!registry::KeyExists(kJournalRoot, key)) {
         // Whatever this run knew of the key is gone with it.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "journal/journal.h"
+#include "journal/journal_parts.h"
 #include "journal/undo_record_text.h"
 #include "run_state/dry_run.h"
 #include "run_state/protocol.h"
@@ -30,6 +32,13 @@ std::optional<UndoRecord> ReadRecordIn(const std::string& directory) {
     return ReadUndoRecordFile(support::path::Join(directory, kRecordTextName), files::ReadWholeFile);
 }
 
+// The journal key is writable by administrators only, unlike a program
+// folder on a data drive: the restore trusts the journal, not the folder.
+// A file that cannot be listed there is recorded for deletion instead.
+bool RecordReplacedFile(const std::string& installedFile) {
+    return AddUninstall(kKindUndoFile, installedFile);
+}
+
 }  // namespace
 
 bool MakeUndoRecord(const std::string& newFile, const std::string& installedFile) {
@@ -49,7 +58,7 @@ bool MakeUndoRecord(const std::string& newFile, const std::string& installedFile
             // what this update takes away.
             run_state::LogPlain(nullptr, "Ignore UndoRecord: %#S\n file: %d,%d,%d\n last: %d,%d,%d\n", installedFile,
                                 i.major, i.minor, i.release, last.major, last.minor, last.release);
-            return true;
+            return RecordReplacedFile(installedFile);
         }
         run_state::LogPlain(nullptr, "Update UndoRecord: %#S\n from: %d,%d,%d\n to  : %d,%d,%d\n", installedFile,
                             i.major, i.minor, i.release, n.major, n.minor, n.release);
@@ -57,7 +66,7 @@ bool MakeUndoRecord(const std::string& newFile, const std::string& installedFile
         // that cannot be rewritten still restores that file: tolerated.
         record->newVersion = n;
         WriteUndoRecord(*record);
-        return true;
+        return RecordReplacedFile(installedFile);
     }
 
     const std::string directory = RecordDirectory(installedFile);
@@ -74,7 +83,7 @@ bool MakeUndoRecord(const std::string& newFile, const std::string& installedFile
                         i.minor, i.release, n.major, n.minor, n.release);
     // Without its text the saved file would never be restored: the caller
     // must then record the file for deletion as usual.
-    return WriteUndoRecord({i, n, installedFile});
+    return WriteUndoRecord({i, n, installedFile}) && RecordReplacedFile(installedFile);
 }
 
 std::optional<UndoRecord> ReadUndoRecord(const std::string& installedFile) {
@@ -101,11 +110,18 @@ bool RestoreUndoRecords() {
     // No undo root: nothing was ever replaced.
     if (!files::ListDirectory(root, entries)) return true;
     const bool dry = run_state::IsDryRun();
+    const KindIndex recordedFiles(std::vector<std::string>{ReadJournal(kKindUndoFile)});
     for (const files::DirectoryEntry& entry : entries) {
         if (!entry.IsDirectory()) continue;
         const std::string directory = support::path::Join(root, entry.name);
         const std::optional<UndoRecord> record = ReadRecordIn(directory);
         if (!record) continue;
+        const UndoRestoreCheck check = CheckUndoRestore(entry.name, record->file, recordedFiles.Contains(record->file));
+        if (check != UndoRestoreCheck::Restore) {
+            run_state::LogWarn("", "Skip UndoRecord %#s -> %#s: %s\n", directory, record->file,
+                               UndoRestoreCheckName(check));
+            continue;
+        }
         if (dry) {
             run_state::LogPlain(nullptr, "Skip Restore file %#s\n", record->file);
             continue;

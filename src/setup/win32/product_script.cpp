@@ -1,6 +1,8 @@
 #include "setup/win32/product_script.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "jobs/call_job.h"
 #include "jobs/copy_flags.h"
@@ -13,6 +15,7 @@
 #include "jobs/win32/shell_run.h"
 #include "jobs/win32/shortcut.h"
 #include "jobs/win32/shortcut_jobs.h"
+#include "journal/item_list.h"
 #include "journal/journal.h"
 #include "journal/undo_record.h"
 #include "run_state/dry_run.h"
@@ -47,10 +50,10 @@ constexpr jobs::CopyFlags kProgramTreeFlags = jobs::kCopyTree | jobs::kCopyVersi
 constexpr jobs::CopyFlags kReplaceFlags = kProgramTreeFlags | jobs::kCopyUpdateOnly;
 constexpr jobs::CopyFlags kManifestFlags = jobs::kCopyTree | jobs::kCopyTime;
 constexpr jobs::CopyFlags kMainProgramFlags = jobs::kCopyVersion;
-// Data trees are recorded as their root directory, and only when the setup
-// created it: a folder that was there before (with the user's own files)
-// is never taken away by the uninstall.
-constexpr jobs::CopyFlags kDataTreeFlags = kProgramTreeFlags | jobs::kCopyRecordOnce;
+// Data trees record every file they copy, and the folders they create go
+// only when they are empty: the user keeps the projects saved there, and
+// another version that shares the folder keeps its files.
+constexpr jobs::CopyFlags kDataTreeFlags = kProgramTreeFlags | jobs::kCopyRecord;
 
 bool Exists(const std::string& path) { return support::files::Exists(run_state::ExpandText(path)); }
 
@@ -126,36 +129,87 @@ void AddExtraHelpJob() {
 }
 
 // The file association of the project files. Its values are written by
-// value jobs, which record nothing; the two keys are recorded here, so that
-// the uninstall does not leave ".nvpj" pointing at a deleted program.
-constexpr const char* kProjectTypeKeys[] = {"SOFTWARE\\Classes\\.nvpj", "SOFTWARE\\Classes\\NVPJFile"};
+// value jobs, which record nothing; the record job after them records each
+// value, so that the uninstall does not leave ".nvpj" pointing at a deleted
+// program, and each key that was missing when the jobs were planned. Another
+// program may add to those keys (an "Open with" list): they go only when
+// nothing else is left in them, and a key that was there before stays.
+struct ProjectTypeValue {
+    const char* jobKey;
+    const char* key;
+    const char* data;
+};
+constexpr ProjectTypeValue kProjectTypeValues[] = {
+    {"@Nvpj-1", ".nvpj", "NVPJFile"},
+    {"@Nvpj-2", "NVPJFile", "Nivelmark Project"},
+    {"@Nvpj-3", "NVPJFile\\DefaultIcon", "%k19\\vx-guiexp.dll,176"},
+    {"@Nvpj-4", "NVPJFile\\Shell", "Open"},
+    {"@Nvpj-5", "NVPJFile\\Shell\\Open\\Command", "\"%k19\\nivelmark.exe\" FILE \"%%1\""},
+};
+// Every key the values make, parents included.
+constexpr const char* kProjectTypeKeys[] = {
+    ".nvpj",           "NVPJFile",           "NVPJFile\\DefaultIcon",
+    "NVPJFile\\Shell", "NVPJFile\\Shell\\Open", "NVPJFile\\Shell\\Open\\Command",
+};
+constexpr const char* kMachineClasses = "SOFTWARE\\Classes\\";
 
-bool RecordProjectTypeKeys() {
-    for (const char* key : kProjectTypeKeys) {
-        if (run_state::IsDryRun()) {
-            run_state::LogPlain(nullptr, "DRY AddUninstall 'reg-dir-machine' <- %#s\n", key);
-        } else {
-            journal::AddUninstall(journal::kKindRegDirMachine, key);
-        }
+void RecordItem(const char* kind, const std::string& item) {
+    if (run_state::IsDryRun()) {
+        run_state::LogPlain(nullptr, "DRY AddUninstall '%s' <- %#s\n", kind, item);
+    } else {
+        journal::AddUninstall(kind, item);
     }
+}
+
+bool RecordProjectTypeEntries(const std::vector<std::string>& newKeys) {
+    // A value item is its key path, "\" and the value name: empty for the
+    // default value.
+    for (const ProjectTypeValue& value : kProjectTypeValues)
+        RecordItem(journal::kKindRegKeyMachine, std::string(kMachineClasses) + value.key + "\\");
+    for (const std::string& key : newKeys) RecordItem(journal::kKindRegDirMachineEmpty, key);
     return true;
 }
 
 void AddProjectTypeJobs() {
-    struct Value {
-        const char* jobKey;
-        const char* key;
-        const char* data;
-    } const values[] = {
-        {"@Nvpj-1", ".nvpj", "NVPJFile"},
-        {"@Nvpj-2", "NVPJFile", "Nivelmark Project"},
-        {"@Nvpj-3", "NVPJFile\\DefaultIcon", "%k19\\vx-guiexp.dll,176"},
-        {"@Nvpj-4", "NVPJFile\\Shell", "Open"},
-        {"@Nvpj-5", "NVPJFile\\Shell\\Open\\Command", "\"%k19\\nivelmark.exe\" FILE \"%%1\""},
-    };
-    for (const Value& v : values)
+    std::vector<std::string> newKeys;
+    for (const char* key : kProjectTypeKeys) {
+        const std::string machineKey = std::string(kMachineClasses) + key;
+        if (!support::registry::KeyExists(Root::Machine, machineKey)) newKeys.push_back(machineKey);
+    }
+    for (const ProjectTypeValue& v : kProjectTypeValues)
         AddJob(v.jobKey, 0, std::make_unique<jobs::T_RegistryValueJob>("", Root::Classes, v.key, "", v.data));
-    AddJob("@Nvpj-Record", 0, jobs::MakeCallJob("", "@Record Nvpj keys", RecordProjectTypeKeys, false));
+    AddJob("@Nvpj-Record", 0,
+           jobs::MakeCallJob("", "@Record Nvpj keys", [newKeys] { return RecordProjectTypeEntries(newKeys); }, false));
+}
+
+// Every folder that the uninstall journal records, and the program folder
+// that the uninstall removes: the journal keeps ";"-separated lists, so a
+// folder with ";" would come back as two, the first perhaps the user's.
+constexpr const char* kRecordedDestinations[] = {
+    "%k19", "%k48", "%k75", "%k76", "%k80", "%k81\\%k24", "%k90\\Quorin\\%k89",
+};
+
+void LogUnstorableDestination(const std::string& path) {
+    run_state::LogError("", "Destination %#s holds \";\", which the uninstall journal cannot record whole\n", path);
+}
+
+bool CheckRecordedDestinations() {
+    bool storable = true;
+    for (const char* destination : kRecordedDestinations) {
+        const std::string path = run_state::ExpandText(destination);
+        if (journal::IsStorableItem(path)) continue;
+        LogUnstorableDestination(path);
+        storable = false;
+    }
+    return storable;
+}
+
+// Before anything is copied: a refused destination stops the run.
+void AddDestinationCheckJob() {
+    constexpr int kBeforeEveryJob = 1000;
+    AddJob("", kBeforeEveryJob,
+           jobs::MakeCallJob("@Check recorded destinations", "Check recorded destinations", CheckRecordedDestinations,
+                             false));
 }
 
 // Major * 10 + minor of the product version: "4.0" gives 40.
@@ -168,7 +222,8 @@ int FeedbackPageNumber() {
 // The maker's folder that held the program directory goes with it when
 // nothing else is left in it.
 bool RemoveEmptyMakerFolder() {
-    const std::string program = run_state::ExpandVariable(run_state::kVarDstEnterAppPath);
+    // Set from the installation's record, literal: a "%" in it is no conversion.
+    const std::string program = run_state::GetVariableText(run_state::kVarDstEnterAppPath);
     const std::string parent(support::path::PathPart(program));
     if (!parent.empty() && parent != program && support::files::Exists(parent))
         support::files::RemoveEmptyDirectory(parent);
@@ -185,12 +240,25 @@ bool AskCustomer() {
     return true;
 }
 
+// The program folder as the installation recorded it: a "%" in it is no
+// conversion, and a folder with ";" (which the removal would take for two)
+// is left alone.
+void AddProgramFolderRemoval(const std::string& directory) {
+    if (!journal::IsStorableItem(directory)) {
+        LogUnstorableDestination(directory);
+        return;
+    }
+    if (auto removal = uninstall::MakeRemoveJob("%k179", journal::LiteralForExpansion(directory), 10, false))
+        AddJob("", 99, std::move(removal));
+}
+
 void PrepareUpdateJobs(bool extraPack) {
     const std::string directory = jobs::InstallationDirectory();
     if (!directory.empty()) {
         run_state::SetVariableText(run_state::kVarDstEnterAppPath, directory);
         run_state::SetVariableGiven(run_state::kVarDstEnterAppPath);
     }
+    AddDestinationCheckJob();
     const bool copyApplication = Options().copyApplication;
     if (copyApplication) {
         AddProgramFileJobs();
@@ -204,6 +272,7 @@ void PrepareUpdateJobs(bool extraPack) {
 }  // namespace
 
 void PrepareInstall() {
+    AddDestinationCheckJob();
     AddProgramFileJobs();
     AddApplicationDataJobs();
     AddDataCopyJobs(true);
@@ -232,7 +301,7 @@ void PrepareUninstall() {
         run_state::SetVariableText(run_state::kVarDstEnterAppPath, directory);
         run_state::SetVariableGiven(run_state::kVarDstEnterAppPath);
         AddJob("", 100, jobs::MakeCallJob("Redo", "Redo", journal::RestoreUndoRecords));
-        if (auto removal = uninstall::MakeRemoveJob("%k179", "%k19", 10, false)) AddJob("", 99, std::move(removal));
+        AddProgramFolderRemoval(directory);
         AddJob("", 98, jobs::MakeCallJob("", "@Remove empty maker folder", RemoveEmptyMakerFolder));
     }
     uninstall::ReplayJournal();

@@ -14,6 +14,7 @@
 #include "support/wildcard.h"
 #include "support/win32/files.h"
 #include "support/win32/registry.h"
+#include "uninstall/removal_decision.h"
 
 namespace uninstall {
 namespace {
@@ -38,6 +39,42 @@ std::vector<std::string> ExpandedItems(const std::string& items) {
     return jobs::SplitPathList(run_state::ExpandText(items));
 }
 
+PathFacts FactsOf(std::uint32_t attributes) {
+    return {true, (attributes & files::kAttributeDirectory) != 0, (attributes & files::kAttributeReparsePoint) != 0};
+}
+
+PathFacts FactsOf(const std::string& path) {
+    std::uint32_t attributes = 0;
+    if (!files::GetAttributes(path, attributes)) return {};
+    return FactsOf(attributes);
+}
+
+// A link recorded as a folder of the installation (the user moved the
+// folder elsewhere and left a junction): the link goes, the folder it
+// points at is never entered. With a pattern nothing of it is taken.
+void RemoveLink(const std::string& path, const std::string& pattern) {
+    if (!pattern.empty()) {
+        run_state::LogPlain(nullptr, "%#s is a link - not entered\n", path);
+    } else if (files::RemoveEmptyDirectory(path)) {
+        run_state::LogPlain(nullptr, "%#s is a link - unlinked, not entered\n", path);
+    } else {
+        run_state::LogWarn("", "removedir_rekrusive %#s [%s]: %s\n", path, ShownPattern(pattern),
+                           support::LastErrorText());
+    }
+}
+
+bool IsEmptyFolder(const std::string& path) {
+    std::vector<files::DirectoryEntry> entries;
+    return files::ListDirectory(path, entries) && entries.empty();
+}
+
+bool IsEmptyKey(registry::Root root, const std::string& key) {
+    std::vector<std::string> subKeys;
+    std::vector<registry::ValueEntry> values;
+    return registry::EnumerateSubKeys(root, key, subKeys) && subKeys.empty() &&
+           registry::EnumerateValues(root, key, values) && values.empty();
+}
+
 // Takes the matching files of a tree and keeps everything else; linked
 // directories are not entered, so nothing outside the tree is touched.
 // Goes on after a failure and reports the last one.
@@ -48,9 +85,10 @@ bool RemoveMatchingFiles(const std::string& directory, const std::string& patter
     for (const files::DirectoryEntry& entry : entries) {
         const std::string child = support::path::Join(directory, entry.name);
         bool removed = true;
-        if (entry.IsDirectory()) {
-            if ((entry.attributes & files::kAttributeReparsePoint) == 0) removed = RemoveMatchingFiles(child, pattern);
-        } else if (support::matchWildcard(pattern, entry.name)) {
+        const Removal removal = DecideRemoval(FactsOf(entry.attributes));
+        if (removal == Removal::Tree) {
+            removed = RemoveMatchingFiles(child, pattern);
+        } else if (removal == Removal::File && support::matchWildcard(pattern, entry.name)) {
             removed = files::ClearReadOnlyAndHidden(child) && files::RemoveFile(child);
         }
         removedAll = removedAll && removed;
@@ -104,7 +142,12 @@ int T_RemoveJob::Weight() const {
 }
 
 bool T_RemoveJob::Execute(jobs::T_JobProgress& progress) {
-    return kind_ == RemoveKind::Files ? RemoveFiles(progress) : RemoveRegistryEntries(progress);
+    switch (kind_) {
+        case RemoveKind::Files: return RemoveFiles(progress);
+        case RemoveKind::Registry: return RemoveRegistryEntries(progress);
+        case RemoveKind::EmptyFolders: return RemoveEmptyFolders(progress);
+    }
+    return true;
 }
 
 bool T_RemoveJob::RemoveFiles(jobs::T_JobProgress& progress) const {
@@ -118,14 +161,17 @@ bool T_RemoveJob::RemoveFiles(jobs::T_JobProgress& progress) const {
     for (int i = 0; i < count; ++i) {
         progress.SetStep(i, count);
         const std::string& path = items[i];
-        if (!files::Exists(path)) {
+        const Removal removal = DecideRemoval(FactsOf(path));
+        if (removal == Removal::Missing) {
             run_state::LogWarn("", "%#s is not exists\n", path);
             continue;
         }
-        if (files::IsDirectory(path)) {
+        if (removal != Removal::File) {
             progress.SetText(StepText(kTextDeleteDirectory, path));
             if (dry) {
                 run_state::LogPlain(nullptr, "DRY: removedir_rekrusive %#s [%s]\n", path, ShownPattern(pattern));
+            } else if (removal == Removal::Link) {
+                RemoveLink(path, pattern);
             } else if (!RemoveTree(path, pattern)) {
                 // Tolerated: what cannot be removed stays behind, the uninstall goes on.
                 run_state::LogWarn("", "removedir_rekrusive %#s [%s]: %s\n", path, ShownPattern(pattern),
@@ -151,10 +197,40 @@ bool T_RemoveJob::RemoveFiles(jobs::T_JobProgress& progress) const {
     return result;
 }
 
+bool T_RemoveJob::RemoveEmptyFolders(jobs::T_JobProgress& progress) const {
+    const std::vector<std::string> items = DeepestFirst(ExpandedItems(items_));
+    const bool dry = run_state::IsDryRun();
+    const int count = static_cast<int>(items.size());
+    // What stays (the user's files, another product's) is only logged.
+    for (int i = 0; i < count; ++i) {
+        progress.SetStep(i, count);
+        const std::string& path = items[i];
+        const Removal removal = DecideRemoval(FactsOf(path));
+        if (removal == Removal::Missing || removal == Removal::File) {
+            run_state::LogWarn("", "%#s is not exists\n", path);
+            continue;
+        }
+        progress.SetText(StepText(kTextDeleteDirectory, path));
+        if (dry) {
+            run_state::LogPlain(nullptr, "DRY: removedir %#s\n", path);
+        } else if (removal == Removal::Link) {
+            RemoveLink(path, "");
+        } else if (!IsEmptyFolder(path)) {
+            run_state::LogPlain(nullptr, "%#s is not empty - kept\n", path);
+        } else if (!files::RemoveEmptyDirectory(path)) {
+            run_state::LogWarn("", "removedir %#s: %s\n", path, support::LastErrorText());
+        }
+    }
+    return true;
+}
+
 bool T_RemoveJob::RemoveRegistryEntries(jobs::T_JobProgress& progress) const {
-    const std::vector<std::string> items = ExpandedItems(items_);
     const registry::Root root = (selector_ & kRemoveRegistryUser) != 0 ? registry::Root::User : registry::Root::Machine;
     const bool keys = (selector_ & kRemoveRegistryKeys) != 0;
+    // Keys that go only when empty are visited below their parents.
+    const bool onlyEmpty = keys && (selector_ & kRemoveRegistryOnlyEmpty) != 0;
+    const std::vector<std::string> items =
+        onlyEmpty ? DeepestFirst(ExpandedItems(items_)) : ExpandedItems(items_);
     const bool dry = run_state::IsDryRun();
     const int count = static_cast<int>(items.size());
     // Registry removals never fail the job: what stays is logged.
@@ -165,6 +241,10 @@ bool T_RemoveJob::RemoveRegistryEntries(jobs::T_JobProgress& progress) const {
             progress.SetText(StepText(kTextDeleteRegistryKey, item));
             if (dry) {
                 run_state::LogPlain(nullptr, "DRY: IDL_RegisteryRemoveDir %#s\n", item);
+            } else if (onlyEmpty && !registry::KeyExists(root, item)) {
+                run_state::LogWarn("", "%#s is not exists\n", item);
+            } else if (onlyEmpty && !IsEmptyKey(root, item)) {
+                run_state::LogPlain(nullptr, "%#s is not empty - kept\n", item);
             } else if (!registry::DeleteKeyTree(root, item)) {
                 run_state::LogWarn("", "IDL_RegisteryRemoveDir %#s: %s\n", item, "");
             }
@@ -187,6 +267,10 @@ std::unique_ptr<T_RemoveJob> MakeRemoveJob(std::string description, std::string 
                                            std::string pattern) {
     return MakeIfItems(RemoveKind::Files, 0, stopOnError, std::move(description), std::move(items), std::move(pattern),
                        weight);
+}
+
+std::unique_ptr<T_RemoveJob> MakeEmptyFolderRemoveJob(std::string description, std::string items) {
+    return MakeIfItems(RemoveKind::EmptyFolders, 0, false, std::move(description), std::move(items), {}, 0);
 }
 
 std::unique_ptr<T_RemoveJob> MakeRegistryRemoveJob(std::string description, std::string items, std::uint32_t selector) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "jobs/job_list.h"
 #include "jobs/win32/registry_jobs.h"
@@ -18,6 +19,9 @@ constexpr int kPriorityFiles = 99;
 constexpr int kPriorityRegistry = 100;
 constexpr int kFilesWeight = 1;
 
+// The items exactly as recorded: a "%" in a path is not a conversion.
+std::string RecordedItems(std::string_view kind) { return journal::LiteralForExpansion(journal::ReadJournal(kind)); }
+
 // The step text and the items one per line; the jobs themselves keep the
 // ";"-separated list.
 std::string ListedDescription(const char* stepText, const std::string& items) {
@@ -30,12 +34,15 @@ struct RegistryStep {
     const char* description;
 };
 
-// User keys and values, then the machine's: in this order they run.
+// User keys and values, then the machine's: in this order they run. Shared
+// machine keys come last, when our values are gone from them.
 constexpr RegistryStep kRegistrySteps[] = {
     {journal::kKindRegDirUser, kRemoveRegistryUser | kRemoveRegistryKeys, "%k182"},
     {journal::kKindRegKeyUser, kRemoveRegistryUser, "%k183"},
     {journal::kKindRegDirMachine, kRemoveRegistryMachine | kRemoveRegistryKeys, "%k184"},
     {journal::kKindRegKeyMachine, kRemoveRegistryMachine, "%k185"},
+    {journal::kKindRegDirMachineEmpty, kRemoveRegistryMachine | kRemoveRegistryKeys | kRemoveRegistryOnlyEmpty,
+     "%k184"},
 };
 
 // An empty journal list makes no job.
@@ -48,15 +55,17 @@ void AddIfMade(int priority, std::unique_ptr<jobs::T_Job> job) {
 void ReplayJournal() {
     // A file that cannot be deleted is only logged, so that the rest of the
     // uninstall still runs.
-    const std::string copies = journal::ReadJournal(journal::kKindCopy);
+    const std::string copies = RecordedItems(journal::kKindCopy);
     AddIfMade(kPriorityFiles,
               MakeRemoveJob(ListedDescription("%k181", copies), copies, kFilesWeight, /*stopOnError=*/false));
+    // The folders the installation made, once the files are gone from them.
+    const std::string folders = RecordedItems(journal::kKindCopyDir);
+    AddIfMade(kPriorityFiles, MakeEmptyFolderRemoveJob(ListedDescription("%k181", folders), folders));
 
-    AddIfMade(kPriorityRegistry,
-              jobs::MakeUnregisterServerJob("%k202", journal::ReadJournal(journal::kKindRegisterService)));
+    AddIfMade(kPriorityRegistry, jobs::MakeUnregisterServerJob("%k202", RecordedItems(journal::kKindRegisterService)));
 
     for (const RegistryStep& step : kRegistrySteps) {
-        const std::string items = journal::ReadJournal(step.kind);
+        const std::string items = RecordedItems(step.kind);
         AddIfMade(kPriorityRegistry,
                   MakeRegistryRemoveJob(ListedDescription(step.description, items), items, step.selector));
     }

@@ -26,18 +26,23 @@ protected:
     }
 };
 
+// The folder also takes the protocol copies, which outlive the uninstall:
+// the folders go only when empty, the marker is recorded as a file.
 TEST_F(ConfigureFile, NewFolderIsMadeAndRecordedAndHoldsTheMarker) {
     const std::string protocol = ProtocolOf([] { EXPECT_TRUE(ProcessJobsSilently()); });
     EXPECT_NE(protocol.find("Job 1): Prepare configuration\nMake_ConfigureFile\n"), std::string::npos) << protocol;
     EXPECT_EQ(Marker(), "@");
-    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), Path("appdata\\Quorin\\Nivelmark"));
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), Path("appdata\\Quorin\\Nivelmark\\.configure"));
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir),
+              Path("appdata") + ";" + Path("appdata\\Quorin") + ";" + Path("appdata\\Quorin\\Nivelmark"));
 }
 
 TEST_F(ConfigureFile, ExistingFolderIsNotRecordedAndTheMarkerIsRewritten) {
     MakeFile("appdata\\Quorin\\Nivelmark\\.configure", "left from before");
     EXPECT_TRUE(ProcessJobsSilently());
     EXPECT_EQ(Marker(), "@");
-    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), "");
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), Path("appdata\\Quorin\\Nivelmark\\.configure"));
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir), "");
 }
 
 TEST_F(ConfigureFile, DryRunSkipsTheWholeJob) {
@@ -53,6 +58,7 @@ TEST_F(ConfigureFile, MarkerThatCannotBeWrittenIsLogged) {
     const std::string marker = Path("appdata\\Quorin\\Nivelmark\\.configure");
     EXPECT_NE(protocol.find("error<>: Cannot Create file \"" + marker + "\"\n "), std::string::npos) << protocol;
     EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), "");
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir), "");
 }
 
 }  // namespace

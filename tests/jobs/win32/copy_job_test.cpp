@@ -8,10 +8,12 @@
 
 #include "jobs/copy_flags.h"
 #include "jobs/win32/copy_job_fixture.h"
+#include "journal/journal.h"
 #include "support/error_codes.h"
 #include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/handles.h"
+#include "support/win32/registry.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
 
@@ -177,34 +179,45 @@ struct MakeDirectoryCase {
     bool dryRun;
     const char* directory;
     bool result;
-    const char* protocol;  // <dir> stands for the directory
+    bool made;
+    const char* protocol;  // <dir> stands for the directory, <top> for its parent
+    bool recordsBoth;      // "copy-dir" holds <top> and <dir>
 };
 
 TEST_F(CopyJobTest, MakesDirectoriesWithoutSource) {
     MakeFile("taken", "a file where a directory should go");
     const MakeDirectoryCase cases[] = {
-        {"a tree flag makes every level", kCopyTree, false, "made\\a\\b", true, "\nMkDir \"<dir>\"\n"},
-        {"a dry run makes it too", kCopyTree, true, "dry\\a", true, "\nMkDir \"<dir>\"\n"},
-        {"without the tree flag nothing is made", 0, false, "not\\made", false, ""},
-        {"a file in the way fails", kCopyTree, false, "taken\\sub", false,
+        {"a tree flag makes every level", kCopyTree, false, "made\\a", true, true, "\nMkDir \"<dir>\"\n", false},
+        {"a recording job records every folder it made", kCopyTree | kCopyRecord, false, "rec\\a", true, true,
+         "\nMkDir \"<dir>\"\n", true},
+        {"a dry run makes nothing", kCopyTree, true, "dry\\a", true, false, "", false},
+        {"a recording dry run names the folders", kCopyTree | kCopyRecord, true, "dryrec\\a", true, false,
+         "DRY AddUninstall 'copy-dir' <- \"<top>\"\nDRY AddUninstall 'copy-dir' <- \"<dir>\"\n", false},
+        {"without the tree flag nothing is made", 0, false, "not\\made", false, false, "", false},
+        {"a file in the way fails", kCopyTree, false, "taken\\sub", false, false,
          "\nerror<>: MkDir \"<escaped>\": The process cannot access the file because it\nis being used by another "
-         "process"},
+         "process",
+         false},
     };
     for (const MakeDirectoryCase& c : cases) {
         SCOPED_TRACE(c.name);
+        support::registry::DeleteKeyTree(support::registry::Root::Machine, kProductKey);
         run_state::SetVariableNumber(run_state::kVarDoModify, c.dryRun ? 0 : 1);
         const std::string directory = Path(c.directory);
+        const std::string top(support::path::PathPart(directory));
         T_CopyJob job("", "", directory, c.flags, "", 1);
         const RunResult run = Run(job);
         std::string expected = c.protocol;
         std::string escaped = directory;
         ReplaceAll(escaped, "\\", "\\\\");
         ReplaceAll(expected, "<dir>", directory);
+        ReplaceAll(expected, "<top>", top);
         ReplaceAll(expected, "<escaped>", escaped);
-        if (c.flags & kCopyTree) expected = kDate + expected;
+        if ((c.flags & kCopyTree) != 0 && !c.dryRun) expected = kDate + expected;
         EXPECT_EQ(run.result, c.result);
         EXPECT_EQ(run.protocol, expected);
-        EXPECT_EQ(support::files::IsDirectory(directory), c.result);
+        EXPECT_EQ(support::files::IsDirectory(directory), c.made);
+        EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir), c.recordsBoth ? top + ";" + directory : "");
     }
 }
 

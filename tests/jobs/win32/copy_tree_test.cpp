@@ -266,20 +266,24 @@ struct JournalCase {
     const char* name;
     CopyFlags flags;
     bool rootExists;
-    std::vector<std::string> items;  // relative to the destination root; "" is the root
-    bool oneOfThem;                  // exactly one of the items, whichever the walk met first
+    std::vector<std::string> files;    // "copy", relative to the destination root; "" is the root
+    std::vector<std::string> folders;  // "copy-dir", relative to the scratch folder
 };
 
+// Every file a recording tree copies is recorded, and every folder it made;
+// a folder that was there before (it may hold the user's files) never is.
 TEST_F(CopyTree, RecordsInTheJournal) {
     MakeFile("src\\a.dll", Tagged("a.dll 1.0"));
     MakeFile("src\\sub\\b.dll", Tagged("b.dll 1.0"));
     const JournalCase cases[] = {
         {"record once records a new root alone", kCopyTree | kCopyVersion | kCopyTime | kCopyRecordOnce, false, {""},
-         false},
-        {"record records the root and every file", kCopyTree | kCopyRecord, false, {"", "a.dll", "sub\\b.dll"},
-         false},
-        {"record once into an existing root records one file", kCopyTree | kCopyRecordOnce, true,
-         {"a.dll", "sub\\b.dll"}, true},
+         {}},
+        {"record records every file and every folder made", kCopyTree | kCopyRecord, false, {"a.dll", "sub\\b.dll"},
+         {"dst2", "dst2\\root", "dst2\\root\\sub"}},
+        {"record once into an existing root records every file", kCopyTree | kCopyRecordOnce, true,
+         {"a.dll", "sub\\b.dll"}, {"dst3\\root\\sub"}},
+        {"record into an existing root", kCopyTree | kCopyRecord, true, {"a.dll", "sub\\b.dll"},
+         {"dst4\\root\\sub"}},
     };
     int index = 0;
     for (const JournalCase& c : cases) {
@@ -291,21 +295,23 @@ TEST_F(CopyTree, RecordsInTheJournal) {
         }
         T_CopyJob job("", Path("src"), root, c.flags, "", 5);
         EXPECT_TRUE(Run(job).result);
-        const std::string journal = journal::ReadJournal(journal::kKindCopy);
-        std::set<std::string> expected;
-        for (const std::string& item : c.items) expected.insert(item.empty() ? root : root + "\\" + item);
-        if (c.oneOfThem) {
-            EXPECT_EQ(expected.count(journal), 1u) << journal;
-            continue;
-        }
-        const std::vector<std::string> items = journal::testing::SplitItems(journal);
-        const std::set<std::string> recorded(items.begin(), items.end());
-        EXPECT_EQ(recorded, expected) << journal;
-        EXPECT_EQ(journal.rfind(root + (c.items.size() > 1 ? ";" : ""), 0), 0u) << "the root comes first";
+        const auto recorded = [](const char* kind) {
+            std::set<std::string> items;
+            for (const std::string& item : journal::testing::SplitItems(journal::ReadJournal(kind))) {
+                if (!item.empty()) items.insert(item);
+            }
+            return items;
+        };
+        std::set<std::string> files;
+        for (const std::string& item : c.files) files.insert(item.empty() ? root : root + "\\" + item);
+        std::set<std::string> folders;
+        for (const std::string& item : c.folders) folders.insert(Path(item));
+        EXPECT_EQ(recorded(journal::kKindCopy), files);
+        EXPECT_EQ(recorded(journal::kKindCopyDir), folders);
     }
 }
 
-TEST_F(CopyTree, ADryRunChangesNothingButTheRoot) {
+TEST_F(CopyTree, ADryRunChangesNothing) {
     MakeFile("src\\a.dll", Tagged("a.dll 2.0"));
     MakeFile("src\\sub\\b.dll", Tagged("b.dll 2.0"));
     MakeFile("single\\x.dll", Tagged("x.dll 2.0"));
@@ -318,9 +324,11 @@ TEST_F(CopyTree, ADryRunChangesNothingButTheRoot) {
 
     T_CopyJob tree("", Path("src"), root, kCopyTree | kCopyVersion | kCopyRecord, "", 5);
     ExpectRun(Run(tree), Header(Path("src"), root, "", "0x7"), true,
-              {"DRY AddUninstall 'copy' <- \"" + root + "\"\n",
+              {"DRY AddUninstall 'copy-dir' <- \"" + Path("dst") + "\"\nDRY AddUninstall 'copy-dir' <- \"" + root +
+                   "\"\n",
                "Source \"a.dll\" [" + aSize + " Bytes] V2.0.0 :: a.dll 2.0\nwarn<>: DRY Copy a.dll\n"
                "DRY AddUninstall 'copy' <- \"" + root + "\\a.dll\"\n",
+               "DRY AddUninstall 'copy-dir' <- \"" + root + "\\sub\"\n",
                "Source \"b.dll\" [" + bSize + " Bytes] V2.0.0 :: b.dll 2.0\nwarn<>: DRY Copy b.dll\n"
                "DRY AddUninstall 'copy' <- \"" + root + "\\sub\\b.dll\"\n"});
     T_CopyJob single("", Path("single\\x.dll"), Path("installed\\x.dll"), kCopyVersion | kCopyRecord, "", 1);
@@ -329,13 +337,9 @@ TEST_F(CopyTree, ADryRunChangesNothingButTheRoot) {
                " Bytes] V2.0.0 :: x.dll 2.0\nDestination V1.0.0\nwarn<>: DRY Overwrite x.dll\n"
                "DRY AddUninstall 'copy' <- \"" + Path("installed\\x.dll") + "\"\n"});
 
-    auto expected = before;
-    expected["dst\\"] = {0, 0};
-    expected["dst\\root\\"] = {0, 0};
-    auto after = Snapshot();
-    // Directory times are not compared: only their being there.
-    EXPECT_EQ(after, expected);
+    EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), "");
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir), "");
 }
 
 struct UndoCase {

@@ -73,7 +73,9 @@ protected:
     }
 };
 
-TEST_F(Shortcut, StartMenuItemPointsToTheProgramAndIsRecordedWithItsNewFolder) {
+// The folders go only when empty: the maker's group may hold the links of
+// other products.
+TEST_F(Shortcut, StartMenuItemPointsToTheProgramAndIsRecordedWithItsNewFolders) {
     AddAppShortcutJobs(true, false);
     const std::string protocol = ProtocolOf([] { EXPECT_TRUE(ProcessJobsSilently()); });
 
@@ -83,7 +85,9 @@ TEST_F(Shortcut, StartMenuItemPointsToTheProgramAndIsRecordedWithItsNewFolder) {
     ASSERT_TRUE(contents.loaded) << link;
     EXPECT_TRUE(support::path::EqualsNoCase(contents.path, Path("app\\Nivelmark.exe"))) << contents.path;
     EXPECT_TRUE(support::path::EqualsNoCase(contents.workingDirectory, Path("app"))) << contents.workingDirectory;
-    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), link + ";" + folder);
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), link);
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir),
+              Path("start menu") + ";" + Path("start menu\\Quorin") + ";" + folder);
     EXPECT_NE(protocol.find("Job 1): Add to start menu:\n\tNivelmark Test\nStartmenu_MakeAppItem\n"),
               std::string::npos)
         << protocol;
@@ -99,18 +103,19 @@ TEST_F(Shortcut, DesktopItemInAnExistingFolderRecordsTheLinkOnly) {
     ASSERT_TRUE(contents.loaded) << link;
     EXPECT_TRUE(support::path::EqualsNoCase(contents.path, Path("app\\Nivelmark.exe"))) << contents.path;
     EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), link);
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir), "");
 }
 
-TEST_F(Shortcut, DryRunMakesTheFolderButNoLinkAndRecordsNothing) {
+TEST_F(Shortcut, DryRunMakesNothingAndRecordsNothing) {
     SetDryRun();
     AddAppShortcutJobs(true, true);
     const std::string protocol = ProtocolOf([] { EXPECT_TRUE(ProcessJobsSilently()); });
 
     const std::string folder = Path("start menu\\Quorin\\Nivelmark 9.9");
-    EXPECT_TRUE(support::files::IsDirectory(folder));
-    EXPECT_FALSE(support::files::Exists(folder + "\\Nivelmark Test.lnk"));
+    EXPECT_FALSE(support::files::Exists(Path("start menu")));
     EXPECT_FALSE(support::files::Exists(Path("desktop\\Nivelmark Desktop.lnk")));
     EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), "");
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir), "");
     const std::string target = Path("app\\Nivelmark.exe");
     for (const std::string& line : {"DRY: Startmenu_MakeAppItem\nwarn<>: DRY link \"" + target + "\" -> \"" + folder +
                                         "\\Nivelmark Test\"\n",
@@ -173,7 +178,8 @@ TEST_F(Shortcut, EmptyLinkFolderTakesTheNameAsThePath) {
     const LinkContents contents = ReadLink(Path("links\\Direct.lnk"));
     ASSERT_TRUE(contents.loaded);
     EXPECT_TRUE(support::path::EqualsNoCase(contents.path, Path("app\\Nivelmark.exe"))) << contents.path;
-    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), Path("links\\Direct.lnk") + ";" + Path("links"));
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopy), Path("links\\Direct.lnk"));
+    EXPECT_EQ(journal::ReadJournal(journal::kKindCopyDir), Path("links"));
 }
 
 TEST_F(Shortcut, FolderThatCannotBeMadeIsLoggedAndTheJobGoesOn) {

@@ -98,6 +98,18 @@ TEST_F(JournalTest, ExtendsWhatAnEarlierRunWroteComparingWholeItems) {
     }
 }
 
+// The uninstall would split such an item and remove the first part, a
+// folder of the user's perhaps: it is refused, with a line that says why.
+TEST_F(JournalTest, AnItemWithASemicolonIsRefused) {
+    const std::string item = "C:\\Users\\Public\\Documents\\Shared;Media\\Nivelmark";
+    WriteEarlierRun({{"copy", "C:\\a"}});
+    StartProtocol();
+    EXPECT_FALSE(AddUninstall(kKindCopy, item));
+    EXPECT_EQ(JournalValues(), (Values{{"copy", "C:\\a"}}));
+    EXPECT_EQ(Protocol(),
+              "error<>: AddUninstall 'copy' <- \"" + item + "\": the item holds \";\" and cannot be recorded whole\n");
+}
+
 TEST_F(JournalTest, TenThousandLongItemsAreKeptWholeAndReadBackIntact) {
     std::vector<std::string> items;
     std::string all;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "journal/journal.h"
 #include "journal/journal_test_texts.h"
 #include "journal/undo_record_text.h"
 #include "journal/win32/uninstall_scratch.h"
@@ -160,6 +161,35 @@ TEST_F(UndoRecordTest, RestoreBringsBackEverySavedFile) {
     EXPECT_TRUE(restored == first + second || restored == second + first) << restored;
     // The records stay until the program directory goes.
     EXPECT_TRUE(Exists(RecordDirectory(installed_) + "\\file"));
+}
+
+// Anyone who can write below the program folder can plant a record: the
+// restore takes only records of files that the installation's journal
+// lists, from the folder made from the file's path.
+TEST_F(UndoRecordTest, PlantedRecordsRestoreNothing) {
+    ASSERT_TRUE(Update("1.1.0"));
+    EXPECT_EQ(ReadJournal(kKindUndoFile), installed_);
+    const std::string victim = Path("system\\win.ini");
+    MakeFile(victim, "the machine's own");
+    const std::string planted = Path("prog\\uii\\" + UndoRecordName(victim));
+    MakeFile(planted + "\\file", "planted");
+    MakeFile(planted + "\\ops.txt", "OVER=1 OREV=0 OREL=0\nNVER=1 NREV=0 NREL=0\nFILE=\"" + victim + "\"\n");
+    // A recorded file, named by a record in a folder of another name.
+    const std::string renamed = Path("prog\\uii\\elsewhere");
+    MakeFile(renamed + "\\file", "planted");
+    MakeFile(renamed + "\\ops.txt", ReadFile(RecordDirectory(installed_) + "\\ops.txt"));
+    // Whatever the listing's order, a planted copy restored would show in the file.
+    const std::string before = Protocol();
+    EXPECT_TRUE(RestoreUndoRecords());
+    EXPECT_EQ(ReadFile(victim), "the machine's own");
+    EXPECT_EQ(ReadFile(installed_), TaggedBytes("1.0.0"));
+    const std::string restored = Protocol().substr(before.size());
+    for (const std::string& line :
+         {"warn<>: Skip UndoRecord \"" + planted + "\" -> \"" + victim + "\": not recorded\n",
+          "warn<>: Skip UndoRecord \"" + renamed + "\" -> \"" + installed_ + "\": name mismatch\n",
+          "Restore file \"" + installed_ + "\"\n"}) {
+        EXPECT_NE(restored.find(line), std::string::npos) << line << "\nin\n" << restored;
+    }
 }
 
 TEST_F(UndoRecordTest, DryRestoreOnlyNamesTheFiles) {

@@ -184,6 +184,78 @@ TEST_F(RemoveJobTest, PatternTakesOnlyMatchingFilesOfTheTree) {
     EXPECT_EQ(Protocol(), "");
 }
 
+// Folders that the installation made go only when the files are gone from
+// them: the user's project keeps its folder and every folder above it.
+TEST_F(RemoveJobTest, FoldersGoOnlyWhenEmptyDeepestFirst) {
+    const std::string data = Path("data");
+    MakeFile(data + "\\made\\deeper\\.keep", "");
+    ASSERT_TRUE(files::RemoveFile(data + "\\made\\deeper\\.keep"));
+    MakeFile(data + "\\user\\My Project.nvpj", "years of work");
+    // Recorded as made, parents first; one is gone already.
+    const std::string items = data + ";" + data + "\\made;" + data + "\\user;" + data + "\\made\\deeper;" + data +
+                              "\\gone;" + data + "\\user\\My Project.nvpj";
+    const auto job = MakeEmptyFolderRemoveJob("%k181", items);
+    ASSERT_NE(job, nullptr);
+    RecordingProgress progress;
+    EXPECT_TRUE(job->Execute(progress));
+    EXPECT_FALSE(Exists(data + "\\made"));
+    EXPECT_EQ(ReadFile(data + "\\user\\My Project.nvpj"), "years of work");
+    // A file recorded as a folder is not a folder of ours.
+    EXPECT_EQ(Protocol(), "warn<>: \"" + data + "\\user\\My Project.nvpj\" is not exists\n"
+                          "warn<>: \"" + data + "\\gone\" is not exists\n"
+                          "\"" + data + "\\user\" is not empty - kept\n"
+                          "\"" + data + "\" is not empty - kept\n");
+
+    const std::string before = Protocol();
+    SetDryRun(true);
+    EXPECT_TRUE(MakeEmptyFolderRemoveJob("%k181", data + "\\user")->Execute(progress));
+    EXPECT_EQ(Protocol().substr(before.size()), "DRY: removedir \"" + data + "\\user\"\n");
+    EXPECT_TRUE(Exists(data + "\\user"));
+}
+
+// A shared key (a codec list, a file type) goes only when nothing is left in
+// it once our values are gone; keys below it first.
+TEST_F(RemoveJobTest, SharedKeysGoOnlyWhenEmpty) {
+    const std::string product = std::string(kTestProductRoot) + "\\9.9";
+    const std::string shared = product + "\\drivers.desc";
+    const std::string type = product + "\\Type";
+    ASSERT_TRUE(registry::WriteString(Root::Machine, shared, "other.dll", "Other Codec"));
+    ASSERT_TRUE(registry::CreateKey(Root::Machine, type + "\\Shell\\Open\\Command"));
+    const std::uint32_t selector = kRemoveRegistryMachine | kRemoveRegistryKeys | kRemoveRegistryOnlyEmpty;
+    // Recorded in any order: children before parents, parents before children.
+    const std::string items = type + ";" + shared + ";" + type + "\\Shell;" + type + "\\Shell\\Open\\Command;" + type +
+                              "\\Shell\\Open;" + product + "\\absent";
+    const auto job = MakeRegistryRemoveJob("%k184", items, selector);
+    RecordingProgress progress;
+    EXPECT_TRUE(job->Execute(progress));
+    EXPECT_TRUE(registry::ValueExists(Root::Machine, shared, "other.dll"));
+    EXPECT_FALSE(registry::KeyExists(Root::Machine, type));
+    EXPECT_EQ(Protocol(),
+              "warn<>: \"" + product + "\\absent\" is not exists\n\"" + shared + "\" is not empty - kept\n");
+}
+
+// A recorded folder that is a link (the user moved the folder to another
+// drive and left a junction) is unlinked; what it points at stays whole.
+TEST_F(RemoveJobTest, ALinkedFolderIsUnlinkedNotEntered) {
+    const std::string target = Path("elsewhere");
+    MakeFile(target + "\\My Project.nvpj", "years of work");
+    const std::string link = Path("data\\Nivelmark");
+    ASSERT_TRUE(files::MakeDirectoryWithParents(Path("data")));
+    const bool linked = CreateSymbolicLinkW(support::win32::Wide(link).c_str(), support::win32::Wide(target).c_str(),
+                                            SYMBOLIC_LINK_FLAG_DIRECTORY);
+    // Made, and leading to the folder: not an empty stand-in.
+    if (!linked || ReadFile(link + "\\My Project.nvpj") != "years of work") {
+        // Wine difference: Wine makes no directory link that leads to its
+        // target; Windows does.
+        // The decision itself is tested natively (removal_decision_test).
+        GTEST_SKIP() << "Wine cannot make directory links; Windows can";
+    }
+    jobs::T_SilentProgress progress;
+    EXPECT_TRUE(MakeRemoveJob("%k181", link, 1, false)->Execute(progress));
+    EXPECT_FALSE(Exists(link));
+    EXPECT_EQ(ReadFile(target + "\\My Project.nvpj"), "years of work");
+}
+
 // The registry entries of the registry test, in both roots.
 struct RegistryEntry {
     Root root;

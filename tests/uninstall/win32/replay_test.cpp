@@ -62,6 +62,8 @@ TEST_F(ReplayTest, AddsOneJobPerRecordedKindInRunOrder) {
         {journal::kKindRegKeyUser, ""},
         {journal::kKindRegDirMachine, "SOFTWARE\\NmTestUndo\\a;SOFTWARE\\NmTestUndo\\b"},
         {journal::kKindRegKeyMachine, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Drivers32\\vidc.qRIN"},
+        {journal::kKindCopyDir, "C:\\nm\\data"},
+        {journal::kKindRegDirMachineEmpty, "SOFTWARE\\NmTestUndo\\shared"},
     });
     ReplayJournal();
     AddMarkers();
@@ -74,9 +76,11 @@ TEST_F(ReplayTest, AddsOneJobPerRecordedKindInRunOrder) {
         "|Delete key components in MACHINE\n\t"
         "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Drivers32\\vidc.qRIN\n\t"
         "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Drivers32\\vidc.qRIN|1",
+        "|Delete directory components in MACHINE\n\tSOFTWARE\\NmTestUndo\\shared\n\tSOFTWARE\\NmTestUndo\\shared|1",
         "m100|@m100|1",
         "|Delete components such as plug-ins\n\tC:\\nm\\plugins\nC:\\nm\\plugins\\a.dll\nC:\\nm\\b.dll\n"
         "\n\tC:\\nm\\plugins;C:\\nm\\plugins\\a.dll;C:\\nm\\b.dll;|3",
+        "|Delete components such as plug-ins\n\tC:\\nm\\data\n\tC:\\nm\\data|1",
         "m99|@m99|1",
         "m98|@m98|1",
         "m2|@m2|1",
@@ -87,6 +91,21 @@ TEST_F(ReplayTest, AddsOneJobPerRecordedKindInRunOrder) {
         "m-1|@m-1|1",
     };
     EXPECT_EQ(Listing(), expected);
+}
+
+// A "%" of a recorded path is no conversion: the uninstall acts on each
+// item exactly as recorded, and never on a folder whose name the "%" would
+// have made.
+TEST_F(ReplayTest, ItemsAreTakenExactlyAsRecorded) {
+    const std::string recorded = Path("docs\\50%done");
+    const std::string lookalike = Path("docs\\500one");
+    MakeFile(recorded + "\\a.dat", "ours");
+    MakeFile(lookalike + "\\a.dat", "the user's");
+    WriteJournal({{journal::kKindCopy, recorded + "\\a.dat"}, {journal::kKindCopyDir, recorded}});
+    ReplayJournal();
+    EXPECT_TRUE(jobs::ProcessJobsSilently());
+    EXPECT_FALSE(Exists(recorded));
+    EXPECT_EQ(ReadFile(lookalike + "\\a.dat"), "the user's");
 }
 
 TEST_F(ReplayTest, EmptyJournalLeavesOnlyTheProductKeyAndTheEntry) {
