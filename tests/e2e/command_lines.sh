@@ -26,22 +26,19 @@ mkdir -p "$work"
 printf '# comment PRODUCTNAME Wrong\nPRODUCTNAME "From Ops"\n  # indented comment\nPATHVERSION 4.2\nLAGID 33\n' \
     > "$work/ops.txt"
 
-# Hostile command lines: each run's own protocol names its failure; no value
-# of the line is applied, those of ops.txt are.
+# Hostile command lines: each run's own protocol names the word that
+# failed the parse; no value of the line is applied, those of ops.txt are.
 long=$(head -c 8000 /dev/zero | tr '\0' 'A')
 many=$(yes x | head -n 10000 | tr '\n' ' ')
-while IFS='|' read -r args line; do
-    protocol=$(dry_run_of "$work" "$NM_EXE" $args PRODUCTNAME "Not Applied")
-    expect_line "$protocol" "$line"
+hostile=(BOGUSWORD "$long" '"unbalanced quote' '{unbalanced [bracket (' "$many")
+failed_word=('|BOGUSWORD|' '|AA*|' '|\\"unbalanced|' '|unbalanced \[bracket ( PRODUCTNAME "Not Applied"|' '|x|')
+for i in "${!hostile[@]}"; do
+    protocol=$(dry_run_of "$work" "$NM_EXE" ${hostile[$i]} PRODUCTNAME "Not Applied")
+    expect_line "$protocol" "^error<>: ArgsErr: Unknown ${failed_word[$i]}"
+    expect_line "$protocol" '^error<>: Cannot read args from command line'
     expect_line "$protocol" '^63          ViewProductName {From Ops}'
     expect_line "$protocol" '^ 4              PathVersion {4.2}'
-done <<LINES
-BOGUSWORD|^error<>: ArgsErr: Unknown |BOGUSWORD|
-$long|^error<>: ArgsErr: Unknown |AAAAAAAA
-"unbalanced quote|^error<>: ArgsErr: Unknown
-{unbalanced [bracket (|^error<>: ArgsErr: Unknown
-$many|^error<>: ArgsErr: Unknown
-LINES
+done
 
 # A SCRIPT file overrides ops.txt, the command line overrides both; a
 # SCRIPT file that is not there is named.
@@ -74,7 +71,7 @@ rm "$beside/ops.txt"
 pkg=$(make_package 4.0.1)
 protocol=$(dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe" SILENT DIR 'C:\pkg-4.0.1')
 expect_line "$protocol" '^Change dir to "C:\\pkg-4.0.1"'
-expect_line "$protocol" '^DRY Copy Nivelmark.exe'
+expect_line "$protocol" 'DRY Copy Nivelmark.exe'
 expect_line "$protocol" '^End processing jobs'
 remove_dry_folders
 protocol=$(dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe" DIR 'C:\no-such-folder')

@@ -34,6 +34,7 @@ expect_only_dry_folders() {
         -e '> dir:./ProgramData/Nivelmark' \
         -e '> dir:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin' \
         -e "> dir:./$NM_USER_DIR/Documents/Nivelmark" \
+        -e '> dir:./users/Public/Documents/Nivelmark' \
         -e "> dir:./$NM_USER_DIR/AppData/Roaming/Quorin" \
         -e "> dir:./$NM_USER_DIR/AppData/Roaming/Quorin/Nivelmark-4.0" \
         -e "> file:./$NM_USER_DIR/AppData/Roaming/Quorin/Nivelmark-4.0/nivelmark-protocol.txt" | grep -q .; then

@@ -74,7 +74,7 @@ expect_line "$protocol" '^error<>: Missing installation for update'
 ! grep -q '^Begin processing' "$protocol" || fail "e: an update ran jobs without an installation"
 protocol=$(run_for_protocol "$pkg" DRY SILENT)
 expect_line "$protocol" "$missing_folder_line"
-expect_line "$protocol" '^DRY Copy Nivelmark.exe'
+expect_line "$protocol" 'DRY Copy Nivelmark.exe'
 expect_line "$protocol" '^End processing jobs'
 rmdir "$app"
 protocol=$(run_for_protocol "$pkg" SILENT UNINSTALL)

@@ -27,7 +27,9 @@ wine reg add "$drivers32" /v vidc.OTHR /d othervendor.dll /f /reg:32 >/dev/null 
     || fail "cannot add the other vendor's codec"
 snapshot "$NM_WORK/before.txt"
 
-protocol=$(run_for_protocol "$pkg" SILENT REGNVPJ LAGID 49)
+# ADMIN: the rights test writes and deletes a key in the system part and
+# a folder in the program folder; neither may stay.
+protocol=$(run_for_protocol "$pkg" SILENT ADMIN REGNVPJ LAGID 49)
 [ "$protocol" = "$(installed_protocol)" ] || fail "no protocol copy below the user's application data"
 expect_line "$protocol" '^End processing jobs'
 ! grep -q 'Silent-Installation cancled' "$protocol" || fail "the install fell back to the wizard"
