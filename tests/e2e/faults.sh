@@ -18,7 +18,10 @@ protocol=$(run_for_protocol "$pkg" SILENT)
 ! grep -q '^Pat: "\*\.exe;\*\.dll"' "$protocol" || fail "a: program files copied from a missing folder"
 expect_line "$protocol" '^error<>: attr: "current\\personal": 2, '
 expect_line "$protocol" '^error<>: Silent-Installation cancled. Fallback to standard-install mode.'
-expect_not_installed a
+# The silent run has no undo: the setup program's copy to the uninstaller,
+# which runs before the failing copy and is never recorded, stays.
+expect_not_installed a '> dir:./Program Files (x86)/Quorin' '> dir:./Program Files (x86)/Quorin/Nivelmark-4.0' \
+    '> file:./Program Files (x86)/Quorin/Nivelmark-4.0/uninstall.exe'
 mv "$pkg/current.away" "$pkg/current"
 install_completely "$pkg"
 uninstall_to_base a

@@ -35,7 +35,8 @@ newer=$(make_package 4.0.2)
 holder='ping -n 120 127.0.0.1'
 printf '%s > nul < "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0\\Nivelmark.exe"\r\n' "$holder" \
     > "$NM_DRIVE_C/hold.bat"
-(cd "$NM_DRIVE_C" && wine cmd /c 'C:\hold.bat' >/dev/null 2>&1) &
+# It ends by the kill below, which is no failure.
+(cd "$NM_DRIVE_C" && wine cmd /c 'C:\hold.bat' >/dev/null 2>&1 || true) &
 nm_at_exit='wineserver -k 2>/dev/null'
 pid=$(wait_for_process "$holder") || fail "d: nothing holds the program file open"
 forget_protocols "$newer"

@@ -36,11 +36,13 @@ install_completely() {
 }
 
 # Nothing of the product on the machine: the prefix is as in the snapshot
-# "$NM_WORK/base.txt" but for the protocol copies.
+# "$NM_WORK/base.txt" but for the protocol copies and the exact snapshot
+# lines given after the case's name.
 expect_not_installed() {
     echo "$1: nothing may be installed" >&2
+    shift
     snapshot "$NM_WORK/after.txt"
-    expect_no_leftovers "$NM_WORK/base.txt" "$NM_WORK/after.txt"
+    expect_no_leftovers "$NM_WORK/base.txt" "$NM_WORK/after.txt" "$@"
 }
 
 # The uninstall through the entry, after which the prefix is as it was
