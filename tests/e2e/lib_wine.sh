@@ -127,20 +127,21 @@ export_key() {
 # the shell rewrite on their own are left out by their exact names.
 snapshot() {
     out=$1
-    {
-        for key in 'HKLM\Software' 'HKCU\Software'; do
-            for view in 32 64; do
-                export_key "$key" "$out" $view
-            done
+    # Not in a pipeline: a failed export must end the test, not a subshell.
+    : > "$out.exports"
+    for key in 'HKLM\Software' 'HKCU\Software'; do
+        for view in 32 64; do
+            export_key "$key" "$out" $view >> "$out.exports"
         done
-        export_key 'HKLM\System\CurrentControlSet' "$out" 64
-    } | grep -v -e '|"InstallDate"=' -e '^[0-9]*:\[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\' \
-        > "$out.registry" || true
+    done
+    export_key 'HKLM\System\CurrentControlSet' "$out" 64 >> "$out.exports"
+    grep -v -e '|"InstallDate"=' -e '^[0-9]*:\[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\' \
+        "$out.exports" > "$out.registry" || true
     (cd "$NM_DRIVE_C" && find . \( -path "./$NM_USER_TEMP" -o -path './windows/temp' -o -path './pkg-*' \
         -o -path './windows/Installer' -o -path './windows/logs' \) -prune -o -printf '%y|%p\n') \
         | awk '{ print (substr($0, 1, 1) == "d" ? "dir:" : "file:") substr($0, 3) }' > "$out.files"
     LC_ALL=C sort "$out.registry" "$out.files" > "$out"
-    rm -f "$out.registry" "$out.files"
+    rm -f "$out.exports" "$out.registry" "$out.files"
 }
 
 # The uninstall entry's command, run as Windows runs it, with " silent"
