@@ -214,9 +214,8 @@ expect_no_leftovers() {
     fi
     if grep -v -x -F -e "> dir:$roaming" -e "> dir:$roaming/Nivelmark-4.0" \
         -e "> file:$roaming/Nivelmark-4.0/nivelmark-protocol.txt" -e '> file:./nivelmark-protocol.txt' \
-        ${1+"${@/#/-e}"} "$NM_WORK/leftovers.diff" | grep -q .; then
-        cat "$NM_WORK/leftovers.diff" >&2
-        fail "something is left behind or gone that was not so before"
+        ${1+"${@/#/-e}"} "$NM_WORK/leftovers.diff" >&2; then
+        fail "something is left behind or gone that was not so before (the lines above)"
     fi
 }
 

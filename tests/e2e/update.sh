@@ -103,5 +103,7 @@ expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after.txt" \
     '> dir:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin' \
     '> file:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin/Quorin Slate.lnk' \
     '> 32:[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\drivers.desc]' \
-    '> 32:[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\drivers.desc]|"othervendor.dll"="Other Vendor Codec"'
+    '> 32:[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\drivers.desc]|"othervendor.dll"="Other Vendor Codec"' \
+    '> 64:[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Microsoft\Windows NT\CurrentVersion\drivers.desc]' \
+    '> 64:[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Microsoft\Windows NT\CurrentVersion\drivers.desc]|"othervendor.dll"="Other Vendor Codec"'
 echo "PASS update"
