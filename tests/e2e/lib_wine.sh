@@ -17,8 +17,8 @@ nm_wine_prefix
 NM_DRIVE_C="$WINEPREFIX/drive_c"
 
 # A prefix takes more than a gigabyte: a test that passed or was skipped
-# removes its own, a failed one keeps it for a look. A test puts what must be undone on any
-# exit (a mount, a process it started) into $nm_at_exit.
+# removes its own, a failed one keeps it for a look. A test puts what must
+# be undone on any exit (a mount, a process it started) into $nm_at_exit.
 nm_at_exit=
 nm_cleanup() {
     status=$?
@@ -82,15 +82,11 @@ NM_USER_TEMP=${NM_USER_TEMP#"$(realpath "$NM_DRIVE_C")/"}
 case $NM_USER_TEMP in users/*/*) ;; *) fail "the user's temporary folder is not below C:\\users: $NM_USER_TEMP" ;; esac
 NM_USER_DIR=$(echo "$NM_USER_TEMP" | cut -d/ -f1-2)
 
-# Registry keys that Wine itself rewrites on every start of the prefix,
-# by their full path: these keys and everything below them stay out of a
-# snapshot. Nothing else of the system part does.
-NM_WINE_CHURN='HKEY_LOCAL_MACHINE\System\CurrentControlSet\Enum
-HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\Class
-HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\DeviceClasses
-HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\Video
-HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\UnitedVideo
-HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles
+# Registry keys left out of a snapshot, by their full path, each with
+# everything below it: the device classes, which Wine rewrites at every
+# start of the prefix (driver dates, class names), and Wine's own settings,
+# where the tests add and remove drives. Nothing else is left out.
+NM_WINE_CHURN='HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\Class
 HKEY_LOCAL_MACHINE\Software\Wine
 HKEY_LOCAL_MACHINE\Software\Wow6432Node\Wine
 HKEY_CURRENT_USER\Software\Wine'
