@@ -28,21 +28,25 @@ expect_lines() {
 # folder of the protocol copies.
 expect_only_dry_folders() {
     diff "$1" "$2" > "$NM_WORK/dry.diff" && return 0
-    if grep '^[<>]' "$NM_WORK/dry.diff" | grep -v -x \
-        -e '> file:./Program Files (x86)/Quorin' \
-        -e '> file:./Program Files (x86)/Quorin/Nivelmark-4.0' \
-        -e '> file:./ProgramData/Nivelmark' \
-        -e '> file:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin' \
-        -e '> file:./users/[^/]*/Documents/Nivelmark' \
-        -e '> file:./users/[^/]*/AppData/Roaming/Quorin' \
-        -e '> file:./users/[^/]*/AppData/Roaming/Quorin/Nivelmark-4.0' | grep -q .; then
+    if grep '^[<>]' "$NM_WORK/dry.diff" | grep -v -x -F \
+        -e '> dir:./Program Files (x86)/Quorin' \
+        -e '> dir:./Program Files (x86)/Quorin/Nivelmark-4.0' \
+        -e '> dir:./ProgramData/Nivelmark' \
+        -e '> dir:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin' \
+        -e "> dir:./$NM_USER_DIR/Documents/Nivelmark" \
+        -e '> dir:./users/Public/Documents/Nivelmark' \
+        -e "> dir:./$NM_USER_DIR/AppData/Roaming/Quorin" \
+        -e "> dir:./$NM_USER_DIR/AppData/Roaming/Quorin/Nivelmark-4.0" \
+        -e "> file:./$NM_USER_DIR/AppData/Roaming/Quorin/Nivelmark-4.0/nivelmark-protocol.txt" | grep -q .; then
         cat "$NM_WORK/dry.diff" >&2
         fail "a dry run changed more than its folders"
     fi
 }
 
+# Fails unless the snapshot AFTER equals BEFORE but for the protocols.
 expect_unchanged() {
-    diff "$1" "$2" >&2 || fail "$3 changed something"
+    echo "checking that $3 changed nothing" >&2
+    expect_no_leftovers "$1" "$2"
 }
 
 pkg=$(make_package 4.0.1)
@@ -105,7 +109,6 @@ expect_unchanged "$NM_WORK/installed.txt" "$NM_WORK/after-updates.txt" "a dry up
 
 # The uninstall entry's command, dry: the relaunched copy runs dry too and
 # only lists what it would remove.
-forget_protocols "$NM_DRIVE_C"
 run_uninstall_entry dry
 expect_line "$(protocol_in "$NM_DRIVE_C")" '^Run: () .*uninstall.exe "PATHVERSION \\"4.0\\" MAINNAME \\"Nivelmark\\" uninstall silent dry"'
 protocol=$(installed_protocol)

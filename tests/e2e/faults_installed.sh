@@ -1,8 +1,8 @@
 # Faults met by an existing installation end the run cleanly: exit code 0,
 # the exit line in the protocol, the protocol naming the cause, and a later
 # run still finishes the job. Covered: a program file held open during an
-# update, an uninstall after the program folder was deleted by hand, and a
-# journal naming files and folders that are gone. Each case ends with the
+# update, the mode detection and the uninstall after the program folder was
+# deleted by hand, and a journal naming files and folders that are gone. Each case ends with the
 # prefix as it was before the install.
 NM_TEST=faults_installed
 . "$(dirname "$0")/lib_wine.sh"
@@ -35,7 +35,8 @@ newer=$(make_package 4.0.2)
 holder='ping -n 120 127.0.0.1'
 printf '%s > nul < "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0\\Nivelmark.exe"\r\n' "$holder" \
     > "$NM_DRIVE_C/hold.bat"
-(cd "$NM_DRIVE_C" && wine cmd /c 'C:\hold.bat' >/dev/null 2>&1) &
+# It ends by the kill below, which is no failure.
+(cd "$NM_DRIVE_C" && wine cmd /c 'C:\hold.bat' >/dev/null 2>&1 || true) &
 nm_at_exit='wineserver -k 2>/dev/null'
 pid=$(wait_for_process "$holder") || fail "d: nothing holds the program file open"
 forget_protocols "$newer"
@@ -62,8 +63,21 @@ uninstall_to_base d
 # e. The program folder deleted by hand, uninstaller and all: the setup of
 # the package uninstalls; the missing folder is only a warning, and the
 # registry entries and the shortcuts go.
+# Before the uninstall, the mode detection takes the product for not
+# installed: an update finds no installation, a run without a mode keyword
+# installs (tried dry; it makes only the empty program folder).
 install_completely "$pkg"
 rm -r "$app"
+missing_folder_line='^error<>: SoftwareInstallDir "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0" defined, but not exists'
+protocol=$(run_for_protocol "$pkg" DRY SILENT UPDATE)
+expect_line "$protocol" "$missing_folder_line"
+expect_line "$protocol" '^error<>: Missing installation for update'
+! grep -q '^Begin processing' "$protocol" || fail "e: an update ran jobs without an installation"
+protocol=$(run_for_protocol "$pkg" DRY SILENT)
+expect_line "$protocol" "$missing_folder_line"
+expect_line "$protocol" 'DRY Copy Nivelmark.exe'
+expect_line "$protocol" '^End processing jobs'
+rmdir "$app"
 protocol=$(run_for_protocol "$pkg" SILENT UNINSTALL)
 expect_line "$protocol" '^warn<>: "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0" is not exists'
 expect_line "$protocol" '^Registry_RemSoftwareItem'

@@ -1,15 +1,38 @@
 # A silent install of the sample package puts everything in place; the
-# uninstall started from the uninstall entry takes all of it away again.
+# uninstall started from the uninstall entry relaunches itself from the
+# temporary folder and takes all of it away again. The user's own data that
+# was there before, where the product writes, stays. The temporary
+# uninstaller goes at the next start of the machine.
 NM_TEST=install_uninstall
+# The product copies its personal files into the user's documents folder;
+# when that folder was there before the install, today's uninstall leaves
+# those files behind. With 0 they are reported as a known failure and do
+# not count as leftovers; set 1 once the uninstall takes them away.
+NM_EXPECT_PRODUCT_FILES_REMOVED_FROM_EXISTING_FOLDERS=${NM_EXPECT_PRODUCT_FILES_REMOVED_FROM_EXISTING_FOLDERS:-0}
 . "$(dirname "$0")/lib_wine.sh"
 
 pkg=$(make_package 4.0.1)
+
+# The user's own data, there before the product.
+documents="$NM_DRIVE_C/$NM_USER_DIR/Documents/Nivelmark"
+group="$NM_DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin"
+drivers_desc='HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\drivers.desc'
+drivers32='HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Drivers32'
+mkdir -p "$documents" "$group"
+printf 'a project of the user\n' > "$documents/Wedding.nvpj"
+printf 'a shortcut of another Quorin product\n' > "$group/Quorin Slate.lnk"
+wine reg add "$drivers_desc" /v othervendor.dll /d 'Other Vendor Codec' /f /reg:32 >/dev/null 2>&1 \
+    || fail "cannot add the other vendor's codec description"
+wine reg add "$drivers32" /v vidc.OTHR /d othervendor.dll /f /reg:32 >/dev/null 2>&1 \
+    || fail "cannot add the other vendor's codec"
 snapshot "$NM_WORK/before.txt"
 
-run_setup "$pkg" SILENT REGNVPJ LAGID 49 || fail "install exit code $?"
-protocol=$(installed_protocol)
-[ -n "$protocol" ] || fail "no protocol copy below the user's application data"
-expect_line "$protocol" 'End processing jobs'
+# ADMIN: the rights test writes and deletes a key in the system part and
+# a folder in the program folder; neither may stay.
+protocol=$(run_for_protocol "$pkg" SILENT ADMIN REGNVPJ LAGID 49)
+[ "$protocol" = "$(installed_protocol)" ] || fail "no protocol copy below the user's application data"
+expect_line "$protocol" '^End processing jobs'
+! grep -q 'Silent-Installation cancled' "$protocol" || fail "the install fell back to the wizard"
 
 app="$NM_DRIVE_C/Program Files (x86)/Quorin/Nivelmark-4.0"
 for file in Nivelmark.exe vx-guiexp.dll quorinverexp.dll Nivelmark.exe.manifest sample.dat sample.chm \
@@ -46,11 +69,42 @@ reg_value "$journal" copy | grep -q 'Nivelmark 4.0 starten.lnk' || fail "journal
 reg_value "$journal" reg-dir-machine | grep -q 'SOFTWARE\\Classes\\.nvpj' || fail "journal lacks the association keys"
 find "$NM_DRIVE_C/users" -name .configure | grep -q . || fail "no .configure"
 
-# The uninstall, as Windows runs it.
+# The uninstall, as Windows runs it: the command of the entry relaunches
+# the uninstaller from the temporary folder, which runs the uninstall.
 run_uninstall_entry
 [ ! -d "$app" ] || fail "the program folder is still there"
-uprotocol=$(installed_protocol)
-expect_line "$uprotocol" 'Uninstall Mode\|Registry_RemAppInstall'
+
+# The temporary uninstaller cannot delete itself: it is left for the next
+# start, in the registry that Wine saved in the prefix when the uninstall's
+# processes had ended. The next start removes it and the registry value.
+temp_copy="$NM_DRIVE_C/$NM_USER_TEMP/uninstall.exe"
+[ -f "$temp_copy" ] || fail "no uninstaller in the temporary folder"
+pending=$(printf '"PendingFileRenameOperations"=str(7):"\\\\??\\\\C:\\\\%s\\\\uninstall.exe\\0\\0"' \
+    "$(echo "$NM_USER_TEMP" | sed 's|/|\\\\|g')")
+grep -a -q -F -- "$pending" "$WINEPREFIX/system.reg" || fail "the temporary uninstaller is not removed at the next start"
+wineboot -r >/dev/null 2>&1
+wineserver -w
+[ ! -e "$temp_copy" ] || fail "the next start left the temporary uninstaller"
+
+# The user's own data stays as it was.
+[ "$(cat "$documents/Wedding.nvpj")" = 'a project of the user' ] || fail "the uninstall deleted the user's project"
+[ -f "$group/Quorin Slate.lnk" ] || fail "the uninstall deleted another product's shortcut in the maker's group"
+[ "$(reg_value "$drivers_desc" othervendor.dll)" = 'Other Vendor Codec' ] \
+    || fail "the uninstall deleted another vendor's codec description"
+[ "$(reg_value "$drivers32" vidc.OTHR)" = othervendor.dll ] || fail "the uninstall deleted another vendor's codec"
+
+# Everything else is as before the install. The product's personal files
+# left in the user's documents folder are a known failure while the switch
+# is 0: exactly their lines may be new.
 snapshot "$NM_WORK/after.txt"
-expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after.txt"
+known=()
+if [ "$NM_EXPECT_PRODUCT_FILES_REMOVED_FROM_EXISTING_FOLDERS" != 1 ]; then
+    while IFS='|' read -r type path; do
+        known+=("> $([ "$type" = d ] && echo dir || echo file):./$NM_USER_DIR/Documents/Nivelmark/${path#./}")
+    done < <(cd "$pkg/current/personal" && find . -mindepth 1 -printf '%y|%p\n')
+    if snapshot_changes "$NM_WORK/before.txt" "$NM_WORK/after.txt" | grep -q -x -F "${known[0]}"; then
+        echo "KNOWN FAILURE: the uninstall left the product's personal files in the user's documents folder"
+    fi
+fi
+expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after.txt" ${known[@]+"${known[@]}"}
 echo "PASS install_uninstall"

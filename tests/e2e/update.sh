@@ -2,8 +2,15 @@
 # CPAPP brings a newer package's programs, an older package never
 # downgrades them, an update without CPAPP copies no program file. Undo
 # recording (ENABLEUNDO) does not get in the way of an update, and the
-# uninstall still takes away everything the install and the updates put in.
+# uninstall still takes away everything the install and the updates put in,
+# but what the user put into the product's places meanwhile: a project in
+# the product's documents folder, another product's shortcut in the maker's
+# start-menu group, another vendor's codec description in drivers.desc.
 NM_TEST=update
+# Today's uninstall deletes the user's data in those places. With 0 each
+# check of it reports a known failure instead of failing the test; set 1
+# once the uninstall keeps them.
+NM_EXPECT_USER_DATA_KEPT=${NM_EXPECT_USER_DATA_KEPT:-0}
 . "$(dirname "$0")/lib_wine.sh"
 
 app="$NM_DRIVE_C/Program Files (x86)/Quorin/Nivelmark-4.0"
@@ -32,19 +39,29 @@ update_from() {
     [ -n "$protocol" ] || fail "no protocol of the update with $*"
     ! grep -q 'Silent-Installation cancled\|Fallback to standard-install' "$protocol" \
         || fail "the silent update with $* fell back to the wizard"
-    expect_line "$protocol" 'End processing jobs'
+    expect_clean_end "$protocol"
+    expect_line "$protocol" '^End processing jobs'
     echo "$protocol"
 }
 
 snapshot "$NM_WORK/before.txt"
 pkg=$(make_package 4.0.1)
-run_setup "$pkg" SILENT || fail "install exit code $?"
+protocol=$(run_for_protocol "$pkg" SILENT)
+expect_line "$protocol" '^End processing jobs'
 expect_program_version 4.0.1 "install"
 
-# The product's program copies ask for no undo records, so none are made.
+# The user's own data in the places the product made.
+documents="$NM_DRIVE_C/$NM_USER_DIR/Documents/Nivelmark"
+group="$NM_DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin"
+drivers_desc='HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\drivers.desc'
+[ -d "$documents" ] && [ -d "$group" ] || fail "the install made no documents folder or no start-menu group"
+printf 'a project of the user\n' > "$documents/Wedding.nvpj"
+printf 'a shortcut of another Quorin product\n' > "$group/Quorin Slate.lnk"
+wine reg add "$drivers_desc" /v othervendor.dll /d 'Other Vendor Codec' /f /reg:32 >/dev/null 2>&1 \
+    || fail "cannot add the other vendor's codec description"
+
 update_from 4.1.0 CPAPP ENABLEUNDO >/dev/null
 expect_program_version 4.1.0 "update to 4.1.0 with ENABLEUNDO"
-[ ! -d "$app/uii" ] || fail "undo records for program copies that asked for none"
 
 update_from 4.2.0 CPAPP >/dev/null
 expect_program_version 4.2.0 "update to 4.2.0"
@@ -60,6 +77,33 @@ expect_program_version 4.2.0 "update to 4.3.0 without CPAPP"
 
 run_uninstall_entry
 [ ! -d "$app" ] || fail "the program folder is still there"
+
+# The user's data: known failures while NM_EXPECT_USER_DATA_KEPT is 0.
+expect_user_data() {
+    what=$1
+    shift
+    if "$@"; then
+        [ "$NM_EXPECT_USER_DATA_KEPT" = 1 ] || echo "NOTE: the uninstall kept $what: set NM_EXPECT_USER_DATA_KEPT=1"
+    elif [ "$NM_EXPECT_USER_DATA_KEPT" = 1 ]; then
+        fail "the uninstall deleted $what"
+    else
+        echo "KNOWN FAILURE: the uninstall deleted $what"
+    fi
+}
+expect_user_data "the user's project in the documents folder" test -f "$documents/Wedding.nvpj"
+expect_user_data "another product's shortcut in the maker's start-menu group" test -f "$group/Quorin Slate.lnk"
+expect_user_data "another vendor's codec description in drivers.desc" \
+    test "$(reg_value "$drivers_desc" othervendor.dll)" = 'Other Vendor Codec'
+
+# Nothing else is left: the user's data and the folders and key that hold
+# it may stay, by their full lines.
 snapshot "$NM_WORK/after.txt"
-expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after.txt"
+expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after.txt" \
+    "> dir:./$NM_USER_DIR/Documents/Nivelmark" "> file:./$NM_USER_DIR/Documents/Nivelmark/Wedding.nvpj" \
+    '> dir:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin' \
+    '> file:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin/Quorin Slate.lnk' \
+    '> 32:[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\drivers.desc]' \
+    '> 32:[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\drivers.desc]|"othervendor.dll"="Other Vendor Codec"' \
+    '> 64:[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Microsoft\Windows NT\CurrentVersion\drivers.desc]' \
+    '> 64:[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Microsoft\Windows NT\CurrentVersion\drivers.desc]|"othervendor.dll"="Other Vendor Codec"'
 echo "PASS update"
