@@ -165,7 +165,8 @@ JobOutcome OutcomeOf(CopyAction action, const std::string& name) {
         case CopyAction::SkipExisting:
         case CopyAction::SkipUpdateOnly: return {};
         case CopyAction::FailMissingVersionId: return {false, false, "", support::kErrUnknown, "unknown error"};
-        case CopyAction::FailMissingSource: return {false, false, "", support::kErrNotFound, "No such file or directory"};
+        case CopyAction::FailMissingSource:
+            return {false, false, "", support::kErrNotFound, "No such file or directory"};
     }
     return {};
 }

@@ -9,9 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <set>
 #include <thread>
 
 #include "run_state/scripted_requester.h"
@@ -20,7 +20,7 @@
 #include "support/win32/handles.h"
 #include "support/win32/windows_api.h"
 
-#include <tlhelp32.h>
+#include <tlhelp32.h>  // after the gateway, which brings the types it needs
 
 namespace jobs::testing {
 
@@ -53,7 +53,8 @@ inline bool StartedProcessRuns() {
         known = family.size();
         PROCESSENTRY32W entry{};
         entry.dwSize = sizeof entry;
-        for (BOOL more = ::Process32FirstW(snapshot.Get(), &entry); more; more = ::Process32NextW(snapshot.Get(), &entry)) {
+        for (BOOL more = ::Process32FirstW(snapshot.Get(), &entry); more;
+             more = ::Process32NextW(snapshot.Get(), &entry)) {
             if (family.count(entry.th32ParentProcessID) != 0 && ::lstrcmpiW(entry.szExeFile, L"explorer.exe") != 0) {
                 family.insert(entry.th32ProcessID);
             }
