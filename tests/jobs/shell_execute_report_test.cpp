@@ -25,7 +25,7 @@ TEST(ShellExecuteReport, FailuresShowTheirTextSuccessShowsNothing) {
         {32, "The specified dynamic-link library was not found."},
         {33, nullptr},
         {42, nullptr},
-        {-1, nullptr},  // a handle above 2 GB, read as a signed number
+        {-1, nullptr},  // not one of the failure numbers 0 to 32
     };
     const std::string path = "C:\\Program Files\\Quorin\\filename.exe";
     for (const Case& c : cases) {
