@@ -24,12 +24,12 @@ using testing::CopyJobTest;
 using testing::FileTime;
 using testing::ErrorRequestText;
 using testing::kDate;
+using testing::kOneSecond;
 using testing::kSomeTime;
 using testing::OkRequestBlock;
 using testing::ReplaceAll;
 using testing::Tagged;
 using testing::TimeText;
-using testing::kOneSecond;
 
 constexpr char kInUseRequestText[] =
     "File already in use.\n"
