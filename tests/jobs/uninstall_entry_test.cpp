@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "jobs/uninstall_entry_cases.h"
 #include "run_state/variables.h"
 
 namespace jobs {
@@ -63,19 +64,7 @@ protected:
         run_state::CreateVariableTable();
         run_state::SetVariableText(run_state::kVarProductName, "Nivelmark");
         run_state::SetVariableText(run_state::kVarPathVersion, "5.2");
-        run_state::SetVariableText(run_state::kVarMakerName, "Quorin");
-        run_state::SetVariableText(run_state::kVarViewProductName, "Nivelmark Titler");
-        run_state::SetVariableText(run_state::kVarRegProductName, "%k83-%k1-%k4");
-        run_state::SetVariableText(run_state::kVarSysProductName, "%k83 %k63 %k4");
-        run_state::SetVariableText(run_state::kVarDstAppPath, "C:\\Program Files\\Quorin");
-        run_state::SetVariableText(run_state::kVarDstEnterAppPath, "%k9\\Nivelmark");
-        run_state::SetVariableText(run_state::kVarUninstallName, "nivelmark-setup.exe");
-        run_state::SetVariableText(run_state::kVarUninstallPath, "%k19\\%k32");
-        run_state::SetVariableText(run_state::kVarUninstallOption,
-                                   "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"");
-        run_state::SetVariableText(run_state::kVarSupportMail, "support@quorin.example");
-        run_state::SetVariableText(run_state::kVarHomepage, "https://quorin.example/");
-        run_state::SetVariableText(run_state::kVarProductVersion, "5.2");
+        testing::SetUninstallEntryVariables();
         facts_.productCode = {0x78, 0x56, 0x34, 0x12, 0xBC, 0x9A, 0xF0, 0xDE,
                               0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
         facts_.timeSeconds = 5'000'000'000;  // beyond 32 bits
@@ -89,30 +78,16 @@ protected:
     UninstallEntryFacts facts_;
 };
 
+// The values of the machine's facts come last.
 std::vector<UninstallValue> ExpectedValues() {
-    const std::string uninstaller = "C:\\Program Files\\Quorin\\Nivelmark\\nivelmark-setup.exe";
-    return {
-        {"DisplayName", std::string("Quorin Nivelmark Titler 5.2")},
-        {"UninstallString", "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"5.2\" MAINNAME \"Nivelmark\""},
-        {"QuietUninstallString",
-         "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"5.2\" MAINNAME \"Nivelmark\" unattended"},
-        {"UninstallPath", uninstaller},
-        {"DisplayIcon", uninstaller},
-        {"InstallLocation", std::string("C:\\Program Files\\Quorin")},
-        {"Publisher", std::string("Quorin GmbH")},
-        {"Contact", std::string("support@quorin.example")},
-        {"HelpLink", std::string("https://quorin.example/")},
-        {"DisplayVersion", std::string("5.2")},
-        {"VersionMajor", std::uint32_t{5}},
-        {"VersionMinor", std::uint32_t{2}},
-        {"Version", std::uint32_t{0x05020000}},
-        {"ProductCode", std::string("12345678-9ABC-DEF0-0123-456789ABCDEF")},
-        {"ProductID", std::string("5000000000")},
-        {"InstallDate", std::string("20260207")},
-        {"EstimatedSize", std::uint32_t{5 * 1024 + 1}},
-        {"NoModify", std::uint32_t{1}},
-        {"NoRepair", std::uint32_t{1}},
-    };
+    std::vector<UninstallValue> values = testing::ExpectedUninstallEntryValues("Nivelmark", "5.2");
+    values.push_back({"ProductCode", std::string("12345678-9ABC-DEF0-0123-456789ABCDEF")});
+    values.push_back({"ProductID", std::string("5000000000")});
+    values.push_back({"InstallDate", std::string("20260207")});
+    values.push_back({"EstimatedSize", std::uint32_t{5 * 1024 + 1}});
+    values.push_back({"NoModify", std::uint32_t{1}});
+    values.push_back({"NoRepair", std::uint32_t{1}});
+    return values;
 }
 
 TEST(UninstallEntry, EstimatedSizeIsInKiBRoundedUp) {
@@ -140,17 +115,7 @@ TEST_F(UninstallEntryValuesTest, KeyAndEveryValueInOrder) {
 }
 
 TEST_F(UninstallEntryValuesTest, UpdatePageOnlyWhenItExpandsToAText) {
-    struct Case {
-        const char* name;
-        const char* updateUrl;  // null: the variable is not set
-        const char* written;    // null: no "URLUpdateInfo"
-    } const cases[] = {
-        {"unset", nullptr, nullptr},
-        {"empty", "", nullptr},
-        {"a reference to nothing", "%k250", nullptr},
-        {"an address", "%k44update", "https://quorin.example/update"},
-    };
-    for (const Case& c : cases) {
+    for (const testing::UpdatePageCase& c : testing::kUpdatePageCases) {
         SCOPED_TRACE(c.name);
         SetUp();  // a fresh table for each case
         if (c.updateUrl) run_state::SetVariableText(run_state::kVarUpdateUrl, c.updateUrl);

@@ -26,6 +26,8 @@ struct Case {
     std::string expected;
 };
 
+// What each modifier does to a parse is seen in the parser's tests; here,
+// which modifiers an item keeps and which templates are refused.
 TEST(ArgsTemplate, CompilesItemsOrRejectsTheTemplate) {
     const std::string longest(kMaxArgNameLength, 'N');
     const std::string tooLong(kMaxArgNameLength + 1, 'N');
@@ -53,22 +55,6 @@ TEST(ArgsTemplate, CompilesItemsOrRejectsTheTemplate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.templ);
         EXPECT_EQ(Describe(CompileArgTemplate(c.templ, c.slots)), c.expected);
-    }
-}
-
-TEST(ArgsTemplate, ModifierFlagsHaveTheirFixedValues) {
-    const struct {
-        const char* templ;
-        std::uint32_t flags;
-    } cases[] = {
-        {"X/S", 1},  {"X/K", 2},  {"X/N", 4},   {"X/T", 8},      {"X/A", 16},
-        {"X/F", 32}, {"X/M", 64}, {"X/B", 128}, {"X/R", 0x2000}, {"X/s/K/n/T/a/F/b/R", 0x20BF},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.templ);
-        const ArgTemplate compiled = CompileArgTemplate(c.templ, 1);
-        ASSERT_EQ(compiled.items.size(), 1u);
-        EXPECT_EQ(compiled.items[0].flags, c.flags);
     }
 }
 

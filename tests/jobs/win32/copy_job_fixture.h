@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "jobs/copy_decision_cases.h"
 #include "jobs/copy_job.h"
 #include "run_state/scripted_requester.h"
 #include "setup/win32/test_product_run.h"
 #include "support/win32/files.h"
+#include "support/win32/windows_api.h"
 
 namespace jobs::testing {
 
@@ -23,27 +25,31 @@ using support::files::FileTime;
 inline constexpr char kDate[] = "Sunday 13-Dec-2026 10:00";
 // Whole seconds (2001-02-03 04:05:06 UTC), which every file system keeps.
 inline constexpr FileTime kSomeTime = 126255051060000000ull;
-inline constexpr FileTime kOneHour = 36'000'000'000ull;
+inline constexpr FileTime kOneSecond = 10'000'000ull;
+inline constexpr FileTime kOneHour = 3600 * kOneSecond;
 
 // File bytes with a "$VER:" tag between binary data.
 inline std::string Tagged(std::string_view tag) {
     return std::string("MZ\x90\0\x03\r\n", 7) + "$VER: " + std::string(tag) + std::string("\0\0\xff trailer", 11);
 }
 
-// What the protocol shows for a file time, worked out with the C runtime's
-// own local time.
+// What the protocol shows for a file time. The copy job turns it into local
+// time as FileTimeToLocalFileTime does: every date is shifted by the offset
+// that the zone has today, not by the one it had at that date (the C
+// runtime's localtime), so that in a zone with daylight saving time winter
+// and summer dates get the same shift.
 inline std::string TimeText(FileTime utc) {
+    TIME_ZONE_INFORMATION zone{};
+    const DWORD state = ::GetTimeZoneInformation(&zone);
+    LONG biasMinutes = zone.Bias;
+    if (state == TIME_ZONE_ID_DAYLIGHT) biasMinutes += zone.DaylightBias;
+    if (state == TIME_ZONE_ID_STANDARD) biasMinutes += zone.StandardBias;
     constexpr FileTime kUnixEpoch = 116444736000000000ull;
-    const std::time_t seconds = static_cast<std::time_t>((utc - kUnixEpoch) / 10'000'000);
+    const std::time_t seconds =
+        static_cast<std::time_t>((utc - kUnixEpoch) / 10'000'000) - static_cast<std::time_t>(biasMinutes) * 60;
     char text[64] = "";
-    std::strftime(text, sizeof text, "%d, %b %Y %H:%M:%S", std::localtime(&seconds));
+    std::strftime(text, sizeof text, "%d, %b %Y %H:%M:%S", std::gmtime(&seconds));
     return text;
-}
-
-// Fills the placeholders of an expected text.
-inline void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 // The body of text 103, as the copy requester fills it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ using testing::CopyJobTest;
 using testing::FileTime;
 using testing::ErrorRequestText;
 using testing::kDate;
-using testing::kOneHour;
+using testing::kOneSecond;
 using testing::kSomeTime;
 using testing::OkRequestBlock;
 using testing::ReplaceAll;
@@ -51,8 +53,8 @@ struct SingleCase {
     Hold hold;
     bool result;
     bool copied;
-    // Between the header and the footer; <src>, <dst>, <dir>, <S>, <D>,
-    // <ST> and <DT> stand for the paths, sizes and times of the case.
+    // Between the header and the footer; <src>, <dst>, <dir>, <S> and <D>
+    // stand for the paths and sizes of the case.
     std::string lines;
     // The last error that a failure leaves for the requester.
     std::int32_t errorCode = support::kErrNone;
@@ -89,8 +91,6 @@ protected:
         ReplaceAll(lines, "<dir>", std::string(support::path::PathPart(destination)));
         ReplaceAll(lines, "<S>", support::GroupDigits(std::to_string(c.source.value_or("").size())));
         ReplaceAll(lines, "<D>", support::GroupDigits(std::to_string(c.destination.value_or("").size())));
-        ReplaceAll(lines, "<ST>", TimeText(c.sourceTime));
-        ReplaceAll(lines, "<DT>", TimeText(c.destinationTime));
         const std::string expected = Header(source, destination, "", c.flagsText) + lines + Footer(c.result);
 
         EXPECT_EQ(run.result, c.result);
@@ -116,44 +116,20 @@ protected:
     }
 };
 
-TEST_F(CopyJobSingle, DecidesCopiesAndRetries) {
+// What only the job on disk adds to the decision: files larger than its
+// buffer, folders it makes, and destinations it cannot simply replace.
+TEST_F(CopyJobSingle, CopiesAndRetries) {
     const std::string v5_2_17 = Tagged("x.dll 5.2.17 (01.01.2024)");
     const std::string v5_2_9 = Tagged("x.dll 5.2.9");
-    const std::string v5_10_0 = Tagged("x.dll 5.10.0");
-    const std::string untagged = "no tag in here";
     // Larger than the copy's buffer, so that the copy reads it again after its tag.
     std::string big = Tagged("big.dll 1.0");
     for (int i = 0; big.size() < 3 * 1024 * 1024 + 17; ++i) big += static_cast<char>(i * 7);
     const SingleCase cases[] = {
-        {"equal versions are copied again", kCopyVersion, "0x2", "x.dll", v5_2_17, kSomeTime, "x.dll",
-         Tagged("x.dll 5.2.17"), kSomeTime, Hold::None, true, true,
-         "Source \"x.dll\" [<S> Bytes] V5.2.17 :: x.dll 5.2.17 (01.01.2024)\nDestination V5.2.17\nOverwrite x.dll\n"},
-        {"versions compare as numbers", kCopyVersion, "0x2", "x.dll", v5_2_9, kSomeTime + kOneHour, "x.dll", v5_10_0,
-         kSomeTime, Hold::None, true, false,
-         "Source \"x.dll\" [<S> Bytes] V5.2.9 :: x.dll 5.2.9\nDestination V5.10.0\nSkip x.dll - is up to date\n"},
-        {"the extension test is case-sensitive", kCopyVersion, "0x2", "picture.PNG", untagged, kSomeTime,
-         "picture.PNG", std::nullopt, 0, Hold::None, false, false,
-         "error<>: Missing Version-ID into \"<src>\"\n" +
-             OkRequestBlock(ErrorRequestText("<dst>", "unknown error", 201, "")),
-         support::kErrUnknown},
-        {"pictures are not version-tested", kCopyVersion, "0x2", "picture.png", untagged, kSomeTime, "picture.png",
-         "old picture", kSomeTime + kOneHour, Hold::None, true, true, "Overwrite picture.png\n"},
-        {"a source without a tag falls back to time", kCopyVersion | kCopyTime, "0x12", "x.dll", untagged,
-         kSomeTime + kOneHour, "x.dll", v5_2_17, kSomeTime, Hold::None, true, true,
-         "Source \"x.dll\" [<S> Bytes, <ST>]\nDestination [<D> Bytes, <DT>]\nOverwrite x.dll\n"},
-        {"equal times skip", kCopyTime, "0x10", "x.txt", "new text", kSomeTime, "x.txt", "old text", kSomeTime,
-         Hold::None, true, false, "Source \"x.txt\" [<S> Bytes, <ST>]\nSkip x.txt [<D> Bytes, <DT>] - is up to date\n"},
-        {"never overwrite keeps an older destination", kCopyVersion | kCopyNeverOverwrite, "0xa", "x.dll",
-         Tagged("x.dll 6.0"), kSomeTime + kOneHour, "x.dll", Tagged("x.dll 5.0"), kSomeTime, Hold::None, true, false,
-         "Source \"x.dll\" [<S> Bytes] V6.0.0 :: x.dll 6.0\nDestination V5.0.0\n"
-         "File x.dll [<D> Bytes, <DT>] is already exists - skip overwrite\n"},
         {"a file larger than the buffer is copied whole", kCopyVersion, "0x2", "big.dll", big, kSomeTime, "big.dll",
          std::nullopt, 0, Hold::None, true, true,
          "Source \"big.dll\" [<S> Bytes] V1.0.0 :: big.dll 1.0\nCopy big.dll\n\nMkDir \"<dir>\"\n"},
         {"a file larger than the buffer is copied whole without its tag", 0, "0x0", "big.dll", big, kSomeTime,
          "big.dll", "small", kSomeTime, Hold::None, true, true, "Overwrite big.dll\n"},
-        {"update only skips a missing destination", kCopyUpdateOnly, "0x40", "x.dll", v5_2_17, kSomeTime, "x.dll",
-         std::nullopt, 0, Hold::None, true, false, ""},
         {"a missing destination directory is made", 0, "0x0", "x.dll", v5_2_17, kSomeTime, "new\\deeper\\x.dll",
          std::nullopt, 0, Hold::None, true, true, "Copy x.dll\n\nMkDir \"<dir>\"\n"},
         {"a read-only destination is made writable", 0, "0x0", "x.dll", v5_2_17, kSomeTime, "x.dll", v5_2_9,
@@ -171,6 +147,120 @@ TEST_F(CopyJobSingle, DecidesCopiesAndRetries) {
     };
     int index = 0;
     for (const SingleCase& c : cases) Check(c, ++index);
+}
+
+// What the job does after the decision, as the user sees it in the protocol
+// and on the requester.
+struct JobOutcome {
+    bool result = true;
+    bool copied = false;
+    std::string announcement;  // the line that announces a copy
+    std::int32_t errorCode = support::kErrNone;
+    const char* errorText = "";  // on the requester
+};
+
+JobOutcome OutcomeOf(CopyAction action, const std::string& name) {
+    switch (action) {
+        case CopyAction::Copy: return {true, true, "Copy " + name + "\n"};
+        case CopyAction::Overwrite: return {true, true, "Overwrite " + name + "\n"};
+        case CopyAction::SkipUpToDate:
+        case CopyAction::SkipExisting:
+        case CopyAction::SkipUpdateOnly: return {};
+        case CopyAction::FailMissingVersionId: return {false, false, "", support::kErrUnknown, "unknown error"};
+        case CopyAction::FailMissingSource:
+            return {false, false, "", support::kErrNotFound, "No such file or directory"};
+    }
+    return {};
+}
+
+FileTime TimeOf(testing::Age age) { return age == testing::Age::Older ? kSomeTime : kSomeTime + kOneSecond; }
+
+// A file of the case's size: its tag, if any, then filler.
+std::string BytesOf(const testing::CaseFile& file) {
+    std::string bytes = file.tag ? Tagged(file.tag->text) : std::string("no tag in here");
+    EXPECT_LE(bytes.size(), file.size) << "a case's file too small for its tag";
+    bytes.resize(file.size, '.');
+    return bytes;
+}
+
+std::string FlagsText(CopyFlags flags) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(flags));
+    return text;
+}
+
+// The decision's own cases, each on files made on disk: the job writes the
+// decision's lines, announces a copy, asks about a failure, and leaves the
+// destination as the decision says.
+TEST_F(CopyJobTest, CarriesOutEveryDecision) {
+    int index = 0;
+    for (const testing::CopyDecisionCase& c : testing::CopyDecisionCases()) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = "decision" + std::to_string(++index);
+        const std::string sourceRelative = folder + "\\src\\" + c.fileName;
+        const std::string destinationRelative = folder + "\\dst\\" + c.fileName;
+        const std::string sourceBytes = c.source.exists ? BytesOf(c.source) : "<missing>";
+        const std::string destinationBytes = c.destination.exists ? BytesOf(c.destination) : "<missing>";
+        if (c.source.exists) MakeFile(sourceRelative, sourceBytes, TimeOf(c.source.age));
+        if (c.destination.exists) MakeFile(destinationRelative, destinationBytes, TimeOf(c.destination.age));
+        ASSERT_TRUE(support::files::MakeDirectoryWithParents(Path(folder + "\\dst")));
+        const std::string source = Path(sourceRelative);
+        const std::string destination = Path(destinationRelative);
+
+        requester_.asked.clear();
+        T_CopyJob job("Copy it", source, destination, c.flags, "", 1);
+        const RunResult run = Run(job);
+
+        const JobOutcome outcome = OutcomeOf(c.action, c.fileName);
+        std::string lines;
+        for (const CopyProtocolLine& line : c.lines) {
+            lines += (line.level == run_state::LogLevel::Error ? "error<>: " : "") + line.text;
+        }
+        ReplaceAll(lines, "<src>", source);
+        ReplaceAll(lines, "<ST>", TimeText(TimeOf(c.source.age)));
+        ReplaceAll(lines, "<DT>", TimeText(TimeOf(c.destination.age)));
+        const std::string expected = Header(source, destination, "", FlagsText(c.flags)) + lines +
+                                     outcome.announcement;
+        EXPECT_EQ(run.result, outcome.result);
+        if (outcome.result) {
+            EXPECT_EQ(run.protocol, expected + Footer(true));
+            EXPECT_TRUE(requester_.asked.empty());
+        } else {
+            const std::string asked =
+                OkRequestBlock(ErrorRequestText(destination, outcome.errorText, outcome.errorCode, ""));
+            EXPECT_EQ(run.protocol.substr(0, expected.size() + asked.size()), expected + asked);
+            EXPECT_EQ(support::LastErrorCode(), outcome.errorCode) << support::LastErrorText();
+        }
+        EXPECT_EQ(Content(destinationRelative), outcome.copied ? sourceBytes : destinationBytes);
+        if (outcome.copied) EXPECT_EQ(WriteTime(destinationRelative), TimeOf(c.source.age));
+    }
+}
+
+// A file's time in the protocol for a winter and a summer date. In a zone
+// with daylight saving time the two are shifted alike (tests/CMakeLists.txt
+// runs this once more under such a zone).
+TEST_F(CopyJobTest, FileTimesShowInLocalTime) {
+    if (const char* zoneName = std::getenv("TZ"); zoneName && std::string(zoneName) == "Europe/Berlin") {
+        TIME_ZONE_INFORMATION zone{};
+        ::GetTimeZoneInformation(&zone);
+        ASSERT_EQ(zone.Bias, -60) << "Wine did not take the zone from TZ";
+        ASSERT_NE(zone.DaylightDate.wMonth, 0) << "the zone has no daylight saving time";
+    }
+    const std::pair<const char*, FileTime> dates[] = {
+        {"winter", 134139888000000000ull},  // 2026-01-27 12:00:00 UTC
+        {"summer", 134298864000000000ull},  // 2026-07-30 12:00:00 UTC
+    };
+    for (const auto& [season, time] : dates) {
+        SCOPED_TRACE(season);
+        const std::string folder = std::string(season) + "\\";
+        MakeFile(folder + "src\\x.txt", "new", time);
+        MakeFile(folder + "dst\\x.txt", "old text", time);
+        T_CopyJob job("", Path(folder + "src\\x.txt"), Path(folder + "dst\\x.txt"), kCopyTime, "", 1);
+        const RunResult run = Run(job);
+        EXPECT_EQ(run.protocol, Header(Path(folder + "src\\x.txt"), Path(folder + "dst\\x.txt"), "", "0x10") +
+                                    "Source \"x.txt\" [3 Bytes, " + TimeText(time) + "]\nSkip x.txt [8 Bytes, " +
+                                    TimeText(time) + "] - is up to date\n" + Footer(true));
+    }
 }
 
 struct MakeDirectoryCase {

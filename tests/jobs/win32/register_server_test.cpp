@@ -67,7 +67,7 @@ TEST_F(RegisterServer, RegistersThroughRegsvr32AndUnregistersFromTheJournal) {
     std::string protocol = ProtocolOf([&] { EXPECT_TRUE(registration.Execute(progress)); });
     EXPECT_EQ(protocol, "regsvr32.exe /s \"" + library_ + "\"  Ok\n");
     // regsvr32 runs on its own time.
-    EXPECT_TRUE(testing::WaitFor([] { return !ServerPath().empty(); })) << "the class key was not written";
+    ASSERT_TRUE(testing::WaitForStartedProcesses());
     EXPECT_TRUE(support::path::EqualsNoCase(ServerPath(), library_)) << ServerPath();
     EXPECT_EQ(journal::ReadJournal(journal::kKindRegisterService), library_);
 
@@ -84,7 +84,8 @@ TEST_F(RegisterServer, WithoutRecordFlagsNothingIsRecorded) {
     T_RegisterServiceJob registration("Register", library_, kCopyVersion | kCopyTime);
     T_SilentProgress progress;
     EXPECT_TRUE(registration.Execute(progress));
-    EXPECT_TRUE(testing::WaitFor([] { return !ServerPath().empty(); })) << "the class key was not written";
+    ASSERT_TRUE(testing::WaitForStartedProcesses());
+    EXPECT_FALSE(ServerPath().empty()) << "the class key was not written";
     EXPECT_EQ(journal::ReadJournal(journal::kKindRegisterService), "");
 }
 
@@ -108,6 +109,7 @@ TEST_F(RegisterServer, DryRunWritesItsLinesAndRegistersNothing) {
     const std::string protocol = ProtocolOf([&] { EXPECT_TRUE(registration.Execute(progress)); });
     EXPECT_EQ(protocol, "DRY: RegisterService " + library_ + "\nDRY AddUninstall 'registerservice' <- \"" + library_ +
                             "\"\n");
+    ASSERT_TRUE(testing::WaitForStartedProcesses());
     EXPECT_FALSE(ClassKeyExists());
     EXPECT_EQ(journal::ReadJournal(journal::kKindRegisterService), "");
 }

@@ -11,6 +11,7 @@
 
 #include "jobs/call_job.h"
 #include "jobs/job_list.h"
+#include "jobs/uninstall_entry_cases.h"
 #include "journal/journal.h"
 #include "journal/win32/test_product.h"
 #include "run_state/variables.h"
@@ -56,18 +57,7 @@ class RegistryJobsTest : public journal::testing::TestProductTest {
 protected:
     void SetUp() override {
         TestProductTest::SetUp();
-        run_state::SetVariableText(run_state::kVarMakerName, "Quorin");
-        run_state::SetVariableText(run_state::kVarViewProductName, "Nivelmark Test");
-        run_state::SetVariableText(run_state::kVarSysProductName, "%k83 %k63 %k4");
-        run_state::SetVariableText(run_state::kVarDstAppPath, "C:\\Program Files\\Quorin");
-        run_state::SetVariableText(run_state::kVarDstEnterAppPath, "%k9\\%k1");
-        run_state::SetVariableText(run_state::kVarUninstallName, "nivelmark-setup.exe");
-        run_state::SetVariableText(run_state::kVarUninstallPath, "%k19\\%k32");
-        run_state::SetVariableText(run_state::kVarUninstallOption,
-                                   "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"");
-        run_state::SetVariableText(run_state::kVarSupportMail, "support@quorin.example");
-        run_state::SetVariableText(run_state::kVarHomepage, "https://quorin.example/");
-        run_state::SetVariableText(run_state::kVarProductVersion, "5.2");
+        testing::SetUninstallEntryVariables();
     }
 
     // Writes the entry and checks the values that differ on each writing;
@@ -94,43 +84,27 @@ protected:
     std::string lastProductCode_;
 };
 
+// The entry's values, with the ones that differ on each writing by their names.
 Values ExpectedEntry() {
-    const std::string uninstaller = "C:\\Program Files\\Quorin\\NmTestJournal\\nivelmark-setup.exe";
-    return {
-        {"DisplayName", std::string("Quorin Nivelmark Test 9.9")},
-        {"UninstallString", "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"9.9\" MAINNAME \"NmTestJournal\""},
-        {"QuietUninstallString",
-         "\"" + uninstaller + "\" uninstall spcp PATHVERSION \"9.9\" MAINNAME \"NmTestJournal\" unattended"},
-        {"UninstallPath", uninstaller},
-        {"DisplayIcon", uninstaller},
-        {"InstallLocation", std::string("C:\\Program Files\\Quorin")},
-        {"Publisher", std::string("Quorin GmbH")},
-        {"Contact", std::string("support@quorin.example")},
-        {"HelpLink", std::string("https://quorin.example/")},
-        {"DisplayVersion", std::string("5.2")},
-        {"VersionMajor", std::uint32_t{5}},
-        {"VersionMinor", std::uint32_t{2}},
-        {"Version", std::uint32_t{0x05020000}},
-        {"ProductCode", std::string("ProductCode")},
-        {"ProductID", std::string("ProductID")},
-        {"InstallDate", std::string("InstallDate")},
-        {"EstimatedSize", std::uint32_t{0}},  // the installation directory does not exist
-        {"NoModify", std::uint32_t{1}},
-        {"NoRepair", std::uint32_t{1}},
-    };
+    Values values;
+    for (const UninstallValue& value : testing::ExpectedUninstallEntryValues(journal::testing::kTestMainName,
+                                                                            journal::testing::kTestPathVersion)) {
+        values[value.name] = value.data;
+    }
+    for (const char* name : {"ProductCode", "ProductID", "InstallDate"}) values[name] = std::string(name);
+    values["EstimatedSize"] = std::uint32_t{0};  // the installation directory does not exist
+    values["NoModify"] = std::uint32_t{1};
+    values["NoRepair"] = std::uint32_t{1};
+    return values;
 }
 
 TEST_F(RegistryJobsTest, UninstallEntryHoldsEveryValueOfTheTable) {
-    struct Case {
-        const char* name;
-        const char* updateUrl;  // null: not set
-    } const cases[] = {{"no update page", nullptr}, {"empty update page", ""}, {"an update page", "%k44sp"}};
-    for (const Case& c : cases) {
+    for (const testing::UpdatePageCase& c : testing::kUpdatePageCases) {
         SCOPED_TRACE(c.name);
         RemoveProductKeys();
-        if (c.updateUrl) run_state::SetVariableText(run_state::kVarUpdateUrl, c.updateUrl);
+        if (c.updateUrl) run_state::SetVariableText(run_state::kVarUpdateUrl, c.updateUrl);  // unset comes first
         Values expected = ExpectedEntry();
-        if (c.updateUrl && *c.updateUrl) expected["URLUpdateInfo"] = std::string("https://quorin.example/sp");
+        if (c.written) expected["URLUpdateInfo"] = std::string(c.written);
         EXPECT_FALSE(IsUninstallEntryPresent());
         EXPECT_EQ(WriteEntry(), expected);
         EXPECT_TRUE(IsUninstallEntryPresent());

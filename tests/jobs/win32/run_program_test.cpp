@@ -74,6 +74,7 @@ TEST_F(RunProgram, ExternalSetupDryRunOnlyWritesWhatItWouldRun) {
     T_SilentProgress progress;
     const std::string protocol = ProtocolOf([&] { EXPECT_TRUE(job.Execute(progress)); });
     EXPECT_EQ(protocol, "DRY: ExecuteExternalSetup \"" + Path("setup\\recorder.bat") + "\" \"\"\n");
+    ASSERT_TRUE(testing::WaitForStartedProcesses());
     EXPECT_FALSE(support::files::Exists(Path("setup\\ran.txt")));
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -16,6 +17,10 @@
 #include "run_state/scripted_requester.h"
 #include "setup/win32/test_product_run.h"
 #include "support/win32/files.h"
+#include "support/win32/handles.h"
+#include "support/win32/windows_api.h"
+
+#include <tlhelp32.h>  // after the gateway, which brings the types it needs
 
 namespace jobs::testing {
 
@@ -35,6 +40,35 @@ inline bool WaitFor(const std::function<bool()>& condition,
     return true;
 }
 
+// Whether a process that this test program started, or one started by
+// those, is still running. Wine differs: it starts its desktop process
+// ("explorer.exe") as a child of the first program that needs a desktop,
+// and that one lives as long as the prefix is in use; it is not counted.
+inline bool StartedProcessRuns() {
+    support::win32::FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) return false;
+    std::set<DWORD> family{::GetCurrentProcessId()};
+    // A child can be listed before its parent: go over the list until it stops growing.
+    for (std::size_t known = 0; known != family.size();) {
+        known = family.size();
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = ::Process32FirstW(snapshot.Get(), &entry); more;
+             more = ::Process32NextW(snapshot.Get(), &entry)) {
+            if (family.count(entry.th32ParentProcessID) != 0 && ::lstrcmpiW(entry.szExeFile, L"explorer.exe") != 0) {
+                family.insert(entry.th32ProcessID);
+            }
+        }
+    }
+    return family.size() > 1;
+}
+
+// Waits until everything this test program started has ended: a check that
+// something did not happen means nothing before that.
+inline bool WaitForStartedProcesses() {
+    return WaitFor([] { return !StartedProcessRuns(); });
+}
+
 class ShellTestProduct : public setup::testing::TestProductRun {
 protected:
     ShellTestProduct() : TestProductRun(kTestMainName, Texts::English) {}
@@ -42,6 +76,12 @@ protected:
     void SetUp() override {
         TestProductRun::SetUp();
         StartProtocol();
+    }
+
+    // Nothing a test started outlives it, to write into the next test's folder.
+    void TearDown() override {
+        EXPECT_TRUE(WaitForStartedProcesses()) << "a started program still runs";
+        TestProductRun::TearDown();
     }
 
     void MakeFile(std::string_view relative, std::string_view bytes = "MZ") const {

@@ -110,9 +110,9 @@ TEST_F(UndoRecordTest, SlashesInThePathBecomeDashesToo) {
     const std::string mixed = Path("prog") + "/sub/mixed.dll";
     MakeFile(mixed, TaggedBytes("2.0.0"));
     EXPECT_TRUE(MakeUndoRecord(Package("2.1.0"), mixed));
-    std::string expectedName = mixed;
-    for (char& c : expectedName) c = c == ':' || c == '\\' || c == '/' ? '-' : c;
-    EXPECT_EQ(ReadFile(Path("prog\\uii\\" + expectedName + "\\file")), TaggedBytes("2.0.0"));
+    // The name itself is pinned by the table of the record's text tests; here,
+    // that the record lands in one folder of that name.
+    EXPECT_EQ(ReadFile(RecordDirectory(mixed) + "\\file"), TaggedBytes("2.0.0"));
 }
 
 TEST_F(UndoRecordTest, WrittenRecordReadsBack) {

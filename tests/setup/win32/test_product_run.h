@@ -24,6 +24,7 @@
 namespace setup::testing {
 
 inline constexpr char kTestPathVersion[] = "9.9";
+inline constexpr char kMakerKey[] = "SOFTWARE\\Quorin";
 
 class TestProductRun : public run_state::testing::ScratchFolderTest {
 protected:
@@ -42,10 +43,16 @@ protected:
         SetDryRun(false);
         jobs::ClearJobs();
         RemoveProductKeys();  // left over by an aborted run
+        userMakerKeyWasThere_ = support::registry::KeyExists(support::registry::Root::User, kMakerKey);
     }
 
     void TearDown() override {
         RemoveProductKeys();
+        // Another test asks whether the maker's key exists.
+        if (!userMakerKeyWasThere_) {
+            EXPECT_FALSE(support::registry::KeyExists(support::registry::Root::User, kMakerKey))
+                << "the test left HKEY_CURRENT_USER\\" << kMakerKey << " behind";
+        }
         jobs::ClearJobs();
         run_state::ReleaseVariableTable();
         run_state::testing::ScratchFolderTest::TearDown();
@@ -72,11 +79,11 @@ protected:
     }
 
     // The product's keys below the maker's key (the journal among them) for
-    // the machine and the user, its uninstall entry, and the maker's key
-    // when nothing else of the maker is left.
+    // the machine and the user, its uninstall entry, and the maker's key of
+    // either when nothing else of the maker is left in it.
     void RemoveProductKeys() const {
         using support::registry::Root;
-        const std::string productKey = "SOFTWARE\\Quorin\\" + product_;
+        const std::string productKey = std::string(kMakerKey) + "\\" + product_;
         for (Root root : {Root::Machine, Root::User}) {
             if (support::registry::KeyExists(root, productKey)) support::registry::DeleteKeyTree(root, productKey);
         }
@@ -85,7 +92,9 @@ protected:
         if (support::registry::KeyExists(Root::Machine, entryKey)) {
             support::registry::DeleteKeyTree(Root::Machine, entryKey);
         }
+        // Fails, as it should, while the key holds anything else.
         ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Quorin");
+        ::RegDeleteKeyW(HKEY_CURRENT_USER, L"SOFTWARE\\Quorin");
         journal::ResetJournalCache();
     }
 
@@ -95,6 +104,7 @@ protected:
 private:
     std::string product_;
     Texts texts_;
+    bool userMakerKeyWasThere_ = false;
 };
 
 }  // namespace setup::testing

@@ -238,6 +238,8 @@ TEST_F(Registry, FailuresNameTheCallAndTheSystemNumber) {
          Failure::Unknown, ERROR_FILE_NOT_FOUND, "unknown win32-error=2"},
         {"delete tree, missing key", [&] { return DeleteKeyTree(Root::User, Path("missing")); },
          Failure::OpenForAllAccess, ERROR_FILE_NOT_FOUND, "RegOpenKeyEx(,KEY_ALL_ACCESS,) fails win32-error=2"},
+        {"create key, name too long", [&] { return CreateKey(Root::User, Path(std::string(300, 'n'))); },
+         Failure::CreateKey, ERROR_INVALID_PARAMETER, "RegCreateKeyEx() fails win32-error=87"},
         {"delete tree of the root itself", [&] { return DeleteKeyTree(Root::User, ""); }, Failure::DeleteKey,
          ERROR_INVALID_PARAMETER, "RegDeleteKey() fails win32-error=87"},
         {"enumerate keys, missing key", [&] { return EnumerateSubKeys(Root::User, Path("missing"), names); },
@@ -375,7 +377,7 @@ TEST_F(Registry, MachineKeysGoToThe32BitView) {
     EXPECT_FALSE(RawKeyExists(HKEY_LOCAL_MACHINE, redirected, KEY_WOW64_64KEY)) << "removed again";
 }
 
-TEST(RegistryNames, RootsAndFailuresHaveTheirTexts) {
+TEST(RegistryNames, RootsHaveTheirNumbersAndNames) {
     struct RootCase {
         std::uint32_t number;
         const char* name;
@@ -389,26 +391,6 @@ TEST(RegistryNames, RootsAndFailuresHaveTheirTexts) {
         EXPECT_STREQ(RootName(*root), c.name);
     }
     EXPECT_FALSE(RootFromNumber(4).has_value());
-
-    const char* const texts[] = {
-        "unknown",
-        "unknown",
-        "no mem",
-        "RegOpenKeyEx(,KEY_READ,) fails",
-        "RegOpenKeyEx(,KEY_ALL_ACCESS,) fails",
-        "RegCreateKeyEx() fails",
-        "RegQueryValueEx() fails",
-        "RegSetValueEx() fails",
-        "RegEnumKeyEx() fails",
-        "RegEnumValue() fails",
-        "RegQueryInfoKey() fails",
-        "RegDeleteKey() fails",
-        "unknown",
-    };
-    for (std::int32_t code = 0; code < static_cast<std::int32_t>(std::size(texts)); ++code) {
-        SCOPED_TRACE(code);
-        EXPECT_STREQ(FailureText(static_cast<Failure>(code)), texts[code]);
-    }
 }
 
 }  // namespace

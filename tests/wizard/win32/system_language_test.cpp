@@ -111,12 +111,34 @@ TEST_F(SystemLanguage, RegistryValueOverridesTheUserDefault) {
     }
 }
 
-TEST(SystemLanguageWithoutKey, UsesTheUserDefault) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kMakerKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+// Without the maker's key. An empty key is taken away for the test and put
+// back after it; a key that holds something belongs to a product on this
+// machine and is left alone.
+class SystemLanguageWithoutKey : public testing::Test {
+protected:
+    void SetUp() override {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, kMakerKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+        DWORD subKeys = 0;
+        DWORD values = 0;
+        const LONG status = RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values,
+                                             nullptr, nullptr, nullptr, nullptr);
         RegCloseKey(key);
-        GTEST_SKIP() << "the maker's key exists on this machine";
+        if (status != ERROR_SUCCESS || subKeys != 0 || values != 0) {
+            GTEST_SKIP() << "the maker's key holds what a product of this machine keeps there";
+        }
+        ASSERT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, kMakerKey), ERROR_SUCCESS);
+        removed_ = true;
     }
+    void TearDown() override {
+        if (removed_) Key{};  // made anew, empty as it was
+    }
+
+private:
+    bool removed_ = false;
+};
+
+TEST_F(SystemLanguageWithoutKey, UsesTheUserDefault) {
     EXPECT_EQ(SystemLanguageId(), GetUserDefaultLangID());
 }
 
