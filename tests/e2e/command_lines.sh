@@ -2,20 +2,24 @@
 # sources: an "ops.txt" in the current folder or beside the program, a
 # SCRIPT file and the command line, each later one over the earlier; DIR
 # changes the folder the package is found in. A hostile command line ends
-# the run cleanly with exit code 0 and a protocol line naming the failure,
-# and the values of ops.txt are still applied.
+# the run cleanly with exit code 1 (arguments unreadable) and a protocol
+# line naming the failure, and the values of ops.txt are still applied.
 NM_TEST=command_lines
 . "$(dirname "$0")/lib_wine.sh"
 
 # Runs the setup dry from folder DIR, the program given in Unix form, with
-# the arguments given; prints the protocol of that run alone.
+# the arguments given; the run must end with exit code 0 or the code a
+# caller names (expected_code=1 dry_run_of ...). Prints the protocol of that
+# run alone.
 dry_run_of() {
     dir=$1
     program=$2
     shift 2
     forget_protocols "$dir"
-    (cd "$dir" && wine "$program" DRY "$@") >&2 || fail "$* exit code $?"
+    status=0
+    (cd "$dir" && wine "$program" DRY "$@") >&2 || status=$?
     wineserver -w
+    [ "$status" = "${expected_code:-0}" ] || fail "$* exit code $status, expected ${expected_code:-0}"
     protocol=$(run_protocol "$dir")
     expect_clean_end "$protocol"
     echo "$protocol"
@@ -33,7 +37,7 @@ many=$(yes x | head -n 10000 | tr '\n' ' ')
 hostile=(BOGUSWORD "$long" '"unbalanced quote' '{unbalanced [bracket (' "$many")
 failed_word=('|BOGUSWORD|' '|AA*|' '|\\"unbalanced|' '|unbalanced \[bracket ( PRODUCTNAME "Not Applied"|' '|x|')
 for i in "${!hostile[@]}"; do
-    protocol=$(dry_run_of "$work" "$NM_EXE" ${hostile[$i]} PRODUCTNAME "Not Applied")
+    protocol=$(expected_code=1 dry_run_of "$work" "$NM_EXE" ${hostile[$i]} PRODUCTNAME "Not Applied")
     expect_line "$protocol" "^error<>: ArgsErr: Unknown ${failed_word[$i]}"
     expect_line "$protocol" '^error<>: Cannot read args from command line'
     expect_line "$protocol" '^63          ViewProductName {From Ops}'
@@ -41,14 +45,14 @@ for i in "${!hostile[@]}"; do
 done
 
 # A SCRIPT file overrides ops.txt, the command line overrides both; a
-# SCRIPT file that is not there is named.
+# SCRIPT file that is not there is named and ends the run with code 1.
 printf 'PRODUCTNAME "From Script"\nPATHVERSION 4.3\n' > "$work/more-args.txt"
 protocol=$(dry_run_of "$work" "$NM_EXE" SCRIPT more-args.txt PATHVERSION 4.4)
 expect_line "$protocol" '^Read Args-File "more-args.txt"'
 expect_line "$protocol" '^63          ViewProductName {From Script}'
 expect_line "$protocol" '^ 4              PathVersion {4.4}'
 expect_line "$protocol" 'System language is .*, choose french now.'
-protocol=$(dry_run_of "$work" "$NM_EXE" SCRIPT missing-args.txt)
+protocol=$(expected_code=1 dry_run_of "$work" "$NM_EXE" SCRIPT missing-args.txt)
 expect_line "$protocol" '^error<>: Cannot read args from missing-args.txt'
 expect_line "$protocol" '^63          ViewProductName {From Ops}'
 
@@ -73,7 +77,6 @@ protocol=$(dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe" SILENT DIR 'C:\
 expect_line "$protocol" '^Change dir to "C:\\pkg-4.0.1"'
 expect_line "$protocol" 'DRY Copy Nivelmark.exe'
 expect_line "$protocol" '^End processing jobs'
-remove_dry_folders
 protocol=$(dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe" DIR 'C:\no-such-folder')
 expect_line "$protocol" '^error<>: Cannot chdir to "C:\\no-such-folder"'
 echo "PASS command_lines"

@@ -1,9 +1,9 @@
 # A dry run of every mode only says what it would do: install, update,
 # extra pack and uninstall write their "DRY" lines and change no file and no
-# registry value, before an installation and on top of one. The only things
-# a dry run makes are the root folders of tree copies and the folder of a
-# shortcut, which later jobs of the run would need. A dry uninstall started
-# from the uninstall entry passes "dry" on to the copy it relaunches.
+# registry value, before an installation and on top of one: not even the
+# folders later jobs of the run would need (a real install afterwards would
+# take them for the user's). A dry uninstall started from the uninstall
+# entry passes "dry" on to the copy it relaunches.
 NM_TEST=dry_runs
 . "$(dirname "$0")/lib_wine.sh"
 
@@ -23,26 +23,6 @@ expect_lines() {
     done
 }
 
-# Fails unless the snapshot AFTER equals BEFORE but for the folders a dry
-# run makes (empty: a file in one would be a line of its own) and the
-# folder of the protocol copies.
-expect_only_dry_folders() {
-    diff "$1" "$2" > "$NM_WORK/dry.diff" && return 0
-    if grep '^[<>]' "$NM_WORK/dry.diff" | grep -v -x -F \
-        -e '> dir:./Program Files (x86)/Quorin' \
-        -e '> dir:./Program Files (x86)/Quorin/Nivelmark-4.0' \
-        -e '> dir:./ProgramData/Nivelmark' \
-        -e '> dir:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin' \
-        -e "> dir:./$NM_USER_DIR/Documents/Nivelmark" \
-        -e '> dir:./users/Public/Documents/Nivelmark' \
-        -e "> dir:./$NM_USER_DIR/AppData/Roaming/Quorin" \
-        -e "> dir:./$NM_USER_DIR/AppData/Roaming/Quorin/Nivelmark-4.0" \
-        -e "> file:./$NM_USER_DIR/AppData/Roaming/Quorin/Nivelmark-4.0/nivelmark-protocol.txt" | grep -q .; then
-        cat "$NM_WORK/dry.diff" >&2
-        fail "a dry run changed more than its folders"
-    fi
-}
-
 # Fails unless the snapshot AFTER equals BEFORE but for the protocols.
 expect_unchanged() {
     echo "checking that $3 changed nothing" >&2
@@ -56,11 +36,12 @@ snapshot "$NM_WORK/before.txt"
 protocol=$(dry_run "$pkg" REGNVPJ AskCustomer REMREFIMAGES ShortcutViewName1 Extra \
     ShortcutPath1 "https://www.quorin.example/")
 expect_lines "$protocol" '^###### DRY ######' 'DRY Copy Nivelmark.exe' 'DRY Copy sample.dat' \
-    "^DRY AddUninstall 'copy' <- \"C:\\\\ProgramData\\\\Nivelmark\"" \
+    "^DRY AddUninstall 'copy-dir' <- \"C:\\\\ProgramData\\\\Nivelmark\"" \
     "^DRY AddUninstall 'copy' <- \"C:\\\\windows\\\\system32\\\\quorin-codec.dll\"" \
     '^DRY: Make_ConfigureFile' '^DRY: Set Registry: ".nvpj\\"  <=  "NVPJFile"' \
     '^DRY: Set Registry: "NVPJFile\\Shell\\Open\\Command\\"  <=  ""C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0\\nivelmark.exe" FILE "%1""' \
-    "^DRY AddUninstall 'reg-dir-machine' <- \"SOFTWARE\\\\Classes\\\\.nvpj\"" \
+    "^DRY AddUninstall 'reg-dir-machine-empty' <- \"SOFTWARE\\\\Classes\\\\.nvpj\"" \
+    "^DRY AddUninstall 'reg-key-machine' <- \"SOFTWARE\\\\Classes\\\\.nvpj\\\\\"" \
     '^DRY: Registry_MakeSoftwareItem' '^DRY: Registry_AddAppInstall' \
     '^DRY: RegisterCodec quorin-codec.dll|Quorin Codec' \
     "^DRY AddUninstall 'reg-key-machine' <- \"SOFTWARE\\\\Microsoft\\\\Windows NT\\\\CurrentVersion\\\\Drivers32\\\\" \
@@ -75,22 +56,19 @@ expect_lines "$protocol" '^###### DRY ######' 'DRY Copy Nivelmark.exe' 'DRY Copy
 ! grep -q 'ExecuteExternalSetup' "$protocol" || fail "a missing program was started dry"
 ! grep -q -e '^OpenHttp:' -e '^Copy [^P]' -e '^Overwrite ' "$protocol" || fail "the dry install did something"
 snapshot "$NM_WORK/after-install.txt"
-expect_only_dry_folders "$NM_WORK/before.txt" "$NM_WORK/after-install.txt"
+expect_unchanged "$NM_WORK/before.txt" "$NM_WORK/after-install.txt" "the dry install"
 
 # The other modes without an installation: update and extra pack find
 # none, the uninstall has nothing to do.
-protocol=$(dry_run "$pkg" UPDATE CPAPP)
+protocol=$(expected_code=3 dry_run "$pkg" UPDATE CPAPP)
 expect_lines "$protocol" 'Missing installation for update' '^warn<>: DRY is on' '^Update Mode'
-protocol=$(dry_run "$pkg" EXTRAPACK)
+protocol=$(expected_code=3 dry_run "$pkg" EXTRAPACK)
 expect_lines "$protocol" '^Detect Installation-Destination:' 'Missing installation for extra-pack' \
     '^warn<>: DRY is on' '^ExtraPack Mode'
 protocol=$(dry_run "$pkg" UNINSTALL)
 expect_lines "$protocol" '^###### DRY ######' '^End processing jobs'
 snapshot "$NM_WORK/after-modes.txt"
 expect_unchanged "$NM_WORK/after-install.txt" "$NM_WORK/after-modes.txt" "a dry update, extra pack or uninstall"
-
-# The real install starts from where the dry runs began.
-remove_dry_folders
 
 # On top of a real installation: a newer package's update and an extra pack,
 # both dry, leave the installed 4.0.1 as it is.
@@ -116,7 +94,7 @@ protocol=$(installed_protocol)
 expect_clean_end "$protocol"
 expect_lines "$protocol" '^DRY: Redo' \
     '^DRY: removedir_rekrusive "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0" \[\*\]' \
-    '^DRY: removedir_rekrusive "C:\\ProgramData\\Nivelmark" \[\*\]' \
+    '^DRY: removedir "C:\\ProgramData\\Nivelmark"' \
     '^DRY: remove "C:\\users\\Public\\Desktop\\Nivelmark 4.0.lnk"' \
     '^DRY: remove "C:\\windows\\system32\\quorin-codec.dll"' \
     '^DRY: IDL_RegisteryRemoveDir "SOFTWARE\\Classes\\.nvpj"' \

@@ -125,7 +125,6 @@ expect_code $ok DRY UNATTENDED
 expect_line "$protocol" '^Copy Protocol to '
 expect_line "$protocol" '^Use silent mode'
 rm "$maker_dir"
-remove_dry_folders
 
 # 6. Each mode's success. The install goes into the INSTALLDIR folder.
 expect_code $ok UNATTENDED INSTALLDIR "$titles"

@@ -17,7 +17,9 @@ pkg=$(make_package 4.0.1)
 
 # Without an installation: the notice, and no change at all.
 snapshot "$NM_WORK/before.txt"
-run_extra_pack || fail "extra pack without installation exit code $?"
+status=0
+run_extra_pack || status=$?
+[ $status = 3 ] || fail "extra pack without installation exit code $status, expected 3 (no installation)"
 # Without a destination the protocol stays in the package folder.
 protocol=$(protocol_in "$pkg")
 expect_line "$protocol" 'Detect Installation-Destination:'

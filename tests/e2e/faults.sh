@@ -1,5 +1,6 @@
 # Faults before any file is installed end the silent install cleanly:
-# exit code 0, the exit line in the protocol, the protocol naming the cause,
+# the fault's exit code (2 a failed job, 4 no destination), the exit line
+# in the protocol, the protocol naming the cause,
 # nothing installed, and a later run still installs. Covered: a package
 # without its "current" folder and a program folder on a CD-ROM drive (a
 # drive without free space is faults_full_drive.sh). Each case ends with
@@ -14,7 +15,7 @@ snapshot "$NM_WORK/base.txt"
 # a. No "current" folder: no program file job is even added; the first
 # copy that needs the folder fails and the silent run falls back.
 mv "$pkg/current" "$pkg/current.away"
-protocol=$(run_for_protocol "$pkg" SILENT)
+protocol=$(expected_code=2 run_for_protocol "$pkg" SILENT)
 ! grep -q '^Pat: "\*\.exe;\*\.dll"' "$protocol" || fail "a: program files copied from a missing folder"
 expect_line "$protocol" '^error<>: attr: "current\\personal": 2, '
 expect_line "$protocol" '^error<>: Silent-Installation cancled. Fallback to standard-install mode.'
@@ -32,7 +33,7 @@ uninstall_to_base a
 mkdir -p "$NM_WORK/cdrom/Programs"
 add_drive e cdrom "$NM_WORK/cdrom"
 set_program_files 'E:\Programs'
-protocol=$(run_for_protocol "$pkg" SILENT)
+protocol=$(expected_code=4 run_for_protocol "$pkg" SILENT)
 expect_line "$protocol" "$no_destination_line"
 ! grep -q '^Begin processing' "$protocol" || fail "b: jobs ran without a destination"
 [ -z "$(ls -A "$NM_WORK/cdrom/Programs")" ] || fail "b: something was written to the CD-ROM drive"

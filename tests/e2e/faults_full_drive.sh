@@ -21,13 +21,12 @@ snapshot "$NM_WORK/base.txt"
 mkdir "$full/Programs"
 add_drive d hd "$full"
 set_program_files 'D:\Programs'
-protocol=$(run_for_protocol "$pkg" SILENT)
+protocol=$(expected_code=4 run_for_protocol "$pkg" SILENT)
 expect_line "$protocol" "$no_destination_line"
 [ -z "$(ls -A "$full/Programs")" ] || fail "something was written to the full drive"
 protocol=$(run_for_protocol "$pkg" DRY SILENT APPSIZE 0)
 expect_line "$protocol" '^Dst: "D:\\Programs\\Quorin\\Nivelmark-4.0"'
 expect_line "$protocol" '^End processing jobs'
-remove_dry_folders
 set_program_files "$program_files"
 remove_drive d
 umount "$full"

@@ -1,5 +1,5 @@
-# Faults met by an existing installation end the run cleanly: exit code 0,
-# the exit line in the protocol, the protocol naming the cause, and a later
+# Faults met by an existing installation end the run cleanly: the fault's
+# exit code (2 a failed job, 3 no installation), the exit line in the protocol, the protocol naming the cause, and a later
 # run still finishes the job. Covered: a program file held open during an
 # update, the mode detection and the uninstall after the program folder was
 # deleted by hand, and a journal naming files and folders that are gone. Each case ends with the
@@ -41,7 +41,9 @@ nm_at_exit='wineserver -k 2>/dev/null'
 pid=$(wait_for_process "$holder") || fail "d: nothing holds the program file open"
 forget_protocols "$newer"
 # Not run_setup: its wait for the prefix's processes would wait for the holder.
-(cd "$newer" && wine "$NM_EXE" SILENT UPDATE CPAPP) || fail "d: update exit code $?"
+status=0
+(cd "$newer" && wine "$NM_EXE" SILENT UPDATE CPAPP) || status=$?
+[ $status = 2 ] || fail "d: update exit code $status, expected 2 (a failed job)"
 kill -0 "$pid" 2>/dev/null || fail "d: the holder ended before the update did"
 protocol=$(run_protocol "$newer")
 expect_clean_end "$protocol"
@@ -65,11 +67,11 @@ uninstall_to_base d
 # registry entries and the shortcuts go.
 # Before the uninstall, the mode detection takes the product for not
 # installed: an update finds no installation, a run without a mode keyword
-# installs (tried dry; it makes only the empty program folder).
+# installs (tried dry; it makes nothing).
 install_completely "$pkg"
 rm -r "$app"
 missing_folder_line='^error<>: SoftwareInstallDir "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0" defined, but not exists'
-protocol=$(run_for_protocol "$pkg" DRY SILENT UPDATE)
+protocol=$(expected_code=3 run_for_protocol "$pkg" DRY SILENT UPDATE)
 expect_line "$protocol" "$missing_folder_line"
 expect_line "$protocol" '^error<>: Missing installation for update'
 ! grep -q '^Begin processing' "$protocol" || fail "e: an update ran jobs without an installation"
@@ -77,7 +79,7 @@ protocol=$(run_for_protocol "$pkg" DRY SILENT)
 expect_line "$protocol" "$missing_folder_line"
 expect_line "$protocol" 'DRY Copy Nivelmark.exe'
 expect_line "$protocol" '^End processing jobs'
-rmdir "$app"
+[ ! -e "$app" ] || fail "e: the dry install made the program folder"
 protocol=$(run_for_protocol "$pkg" SILENT UNINSTALL)
 expect_line "$protocol" '^warn<>: "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0" is not exists'
 expect_line "$protocol" '^Registry_RemSoftwareItem'

@@ -4,11 +4,6 @@
 # was there before, where the product writes, stays. The temporary
 # uninstaller goes at the next start of the machine.
 NM_TEST=install_uninstall
-# The product copies its personal files into the user's documents folder;
-# when that folder was there before the install, today's uninstall leaves
-# those files behind. With 0 they are reported as a known failure and do
-# not count as leftovers; set 1 once the uninstall takes them away.
-NM_EXPECT_PRODUCT_FILES_REMOVED_FROM_EXISTING_FOLDERS=${NM_EXPECT_PRODUCT_FILES_REMOVED_FROM_EXISTING_FOLDERS:-0}
 . "$(dirname "$0")/lib_wine.sh"
 
 pkg=$(make_package 4.0.1)
@@ -66,7 +61,8 @@ wine reg query 'HKCR\NVPJFile\Shell\Open\Command' 2>/dev/null | tr -d '\r' | gre
 [ "$(reg_value 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Drivers32' vidc.qRIN)" != "" ] || fail "codec value"
 journal='HKLM\SOFTWARE\Quorin\Nivelmark\4.0\uninstall-path'
 reg_value "$journal" copy | grep -q 'Nivelmark 4.0 starten.lnk' || fail "journal lacks the start-menu shortcut"
-reg_value "$journal" reg-dir-machine | grep -q 'SOFTWARE\\Classes\\.nvpj' || fail "journal lacks the association keys"
+reg_value "$journal" reg-dir-machine-empty | grep -q 'SOFTWARE\\Classes\\.nvpj' || fail "journal lacks the association keys"
+reg_value "$journal" reg-key-machine | grep -q 'SOFTWARE\\Classes\\.nvpj\\' || fail "journal lacks the association values"
 find "$NM_DRIVE_C/users" -name .configure | grep -q . || fail "no .configure"
 
 # The uninstall, as Windows runs it: the command of the entry relaunches
@@ -93,18 +89,9 @@ wineserver -w
     || fail "the uninstall deleted another vendor's codec description"
 [ "$(reg_value "$drivers32" vidc.OTHR)" = othervendor.dll ] || fail "the uninstall deleted another vendor's codec"
 
-# Everything else is as before the install. The product's personal files
-# left in the user's documents folder are a known failure while the switch
-# is 0: exactly their lines may be new.
+# Everything else is as before the install: the product's personal files
+# copied into the user's existing documents folder went, the folder and the
+# user's project in it stayed.
 snapshot "$NM_WORK/after.txt"
-known=()
-if [ "$NM_EXPECT_PRODUCT_FILES_REMOVED_FROM_EXISTING_FOLDERS" != 1 ]; then
-    while IFS='|' read -r type path; do
-        known+=("> $([ "$type" = d ] && echo dir || echo file):./$NM_USER_DIR/Documents/Nivelmark/${path#./}")
-    done < <(cd "$pkg/current/personal" && find . -mindepth 1 -printf '%y|%p\n')
-    if snapshot_changes "$NM_WORK/before.txt" "$NM_WORK/after.txt" | grep -q -x -F "${known[0]}"; then
-        echo "KNOWN FAILURE: the uninstall left the product's personal files in the user's documents folder"
-    fi
-fi
-expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after.txt" ${known[@]+"${known[@]}"}
+expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after.txt"
 echo "PASS install_uninstall"

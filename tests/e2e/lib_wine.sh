@@ -185,13 +185,6 @@ snapshot_changes() {
     LC_ALL=C comm -3 "$1" "$2" | sed -e 's/^\t/> /' -e t -e 's/^/< /'
 }
 
-# The product writes ".configure" into its folder below the user's
-# application data, and records the folder for the uninstall only when it
-# made it. When the folder was there before (it holds the protocol copy of
-# any earlier run), today's uninstall leaves ".configure" behind. With 0
-# that one line is a known failure; set 1 once the uninstall removes it.
-NM_EXPECT_CONFIGURE_REMOVED=${NM_EXPECT_CONFIGURE_REMOVED:-0}
-
 # Fails unless the snapshot AFTER holds what BEFORE held (after an uninstall,
 # or after a run that must change nothing). Allowed are only, by their full
 # lines: the protocol copy below the user's application data with its two
@@ -201,13 +194,6 @@ expect_no_leftovers() {
     snapshot_changes "$1" "$2" > "$NM_WORK/leftovers.diff"
     shift 2
     roaming="./$NM_USER_DIR/AppData/Roaming/Quorin"
-    configure="> file:$roaming/Nivelmark-4.0/.configure"
-    if [ "$NM_EXPECT_CONFIGURE_REMOVED" != 1 ]; then
-        if grep -q -x -F -e "$configure" "$NM_WORK/leftovers.diff"; then
-            echo "KNOWN FAILURE: the uninstall left .configure in a folder that was there before the install"
-        fi
-        set -- "$@" "$configure"
-    fi
     if grep -v -x -F -e "> dir:$roaming" -e "> dir:$roaming/Nivelmark-4.0" \
         -e "> file:$roaming/Nivelmark-4.0/nivelmark-protocol.txt" -e '> file:./nivelmark-protocol.txt' \
         ${1+"${@/#/-e}"} "$NM_WORK/leftovers.diff" >&2; then
@@ -232,35 +218,28 @@ forget_protocols() {
 }
 
 # The last run in a protocol ended as it should: its start line is followed
-# by an exit line with the same run identifier.
+# by an exit line with the same run identifier, and no crash ended it.
 expect_clean_end() {
     start=$(grep -a -n 'Start installer 32bit \[' "$1" | tail -1)
     [ -n "$start" ] || fail "no start line in $1"
     id=$(echo "$start" | sed 's/.*\[\([0-9a-f]*\)\].*/\1/')
     tail -n +"${start%%:*}" "$1" | tr -d '\r' | grep -q -F -x -- "---------- exit [$id] ----------" \
         || fail "the run [$id] did not reach its exit line: $1"
+    ! tail -n +"${start%%:*}" "$1" | grep -a -q '^Abort installer' || fail "the run [$id] crashed: $1"
 }
 
 # Runs the setup from folder DIR with the arguments given and prints the
-# protocol of that run alone; the run must end cleanly with exit code 0.
+# protocol of that run alone; the run must end cleanly, with exit code 0 or
+# the code a caller names for the call (expected_code=3 run_for_protocol ...).
 run_for_protocol() {
     dir=$1
     shift
     forget_protocols "$dir"
-    run_setup "$dir" "$@" >&2 || fail "$* exit code $?"
+    status=0
+    run_setup "$dir" "$@" >&2 || status=$?
+    [ "$status" = "${expected_code:-0}" ] || fail "$* exit code $status, expected ${expected_code:-0}"
     protocol=$(run_protocol "$dir")
     expect_clean_end "$protocol"
     echo "$protocol"
 }
 
-# A dry install makes the root folders of its tree copies and the folder of
-# its start-menu group. A later real install would take them for folders
-# that were there before and leave them behind at the uninstall, so a test
-# removes them before it installs for real. rmdir takes only empty folders.
-remove_dry_folders() {
-    for folder in "$NM_DRIVE_C/Program Files (x86)/Quorin/Nivelmark-4.0" "$NM_DRIVE_C/Program Files (x86)/Quorin" \
-        "$NM_DRIVE_C/ProgramData/Nivelmark" "$NM_DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin" \
-        "$NM_DRIVE_C"/users/*/Documents/Nivelmark; do
-        [ ! -d "$folder" ] || rmdir "$folder" || fail "a dry run put something into $folder"
-    done
-}

@@ -7,10 +7,6 @@
 # the product's documents folder, another product's shortcut in the maker's
 # start-menu group, another vendor's codec description in drivers.desc.
 NM_TEST=update
-# Today's uninstall deletes the user's data in those places. With 0 each
-# check of it reports a known failure instead of failing the test; set 1
-# once the uninstall keeps them.
-NM_EXPECT_USER_DATA_KEPT=${NM_EXPECT_USER_DATA_KEPT:-0}
 . "$(dirname "$0")/lib_wine.sh"
 
 app="$NM_DRIVE_C/Program Files (x86)/Quorin/Nivelmark-4.0"
@@ -78,17 +74,11 @@ expect_program_version 4.2.0 "update to 4.3.0 without CPAPP"
 run_uninstall_entry
 [ ! -d "$app" ] || fail "the program folder is still there"
 
-# The user's data: known failures while NM_EXPECT_USER_DATA_KEPT is 0.
+# The user's data put into the product's own places stays.
 expect_user_data() {
     what=$1
     shift
-    if "$@"; then
-        [ "$NM_EXPECT_USER_DATA_KEPT" = 1 ] || echo "NOTE: the uninstall kept $what: set NM_EXPECT_USER_DATA_KEPT=1"
-    elif [ "$NM_EXPECT_USER_DATA_KEPT" = 1 ]; then
-        fail "the uninstall deleted $what"
-    else
-        echo "KNOWN FAILURE: the uninstall deleted $what"
-    fi
+    "$@" || fail "the uninstall deleted $what"
 }
 expect_user_data "the user's project in the documents folder" test -f "$documents/Wedding.nvpj"
 expect_user_data "another product's shortcut in the maker's start-menu group" test -f "$group/Quorin Slate.lnk"
