@@ -10,7 +10,6 @@
 #  3. a destination with ";" is refused before anything is copied.
 NM_TEST=uninstall_keeps_user_data
 . "$(dirname "$0")/lib_wine.sh"
-shopt -s inherit_errexit
 
 app="$NM_DRIVE_C/Program Files (x86)/Quorin/Nivelmark-4.0"
 group="$NM_DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin"
@@ -23,18 +22,6 @@ user_documents() {
         case $folder in */users/Public/*) ;; *) echo "$folder"; return 0 ;; esac
     done
     fail "no documents folder of the user"
-}
-
-# Fails unless AFTER equals BEFORE but for the protocol copy and its folder
-# below the user's application data, named by their full paths.
-expect_only_protocol_copy() {
-    diff "$1" "$2" > "$NM_WORK/$3.diff" && return 0
-    if grep '^[<>]' "$NM_WORK/$3.diff" | grep -v -x \
-        -e '> file:./users/[^/]*/AppData/Roaming/Quorin' \
-        -e '> file:./users/[^/]*/AppData/Roaming/Quorin/Nivelmark-4.0' | grep -q .; then
-        cat "$NM_WORK/$3.diff" >&2
-        fail "$3: something is left that was not there before"
-    fi
 }
 
 registry_has_value() {
@@ -56,7 +43,7 @@ protocol=$(run_for_protocol "$bare" DRY SILENT REGNVPJ)
 expect_line "$protocol" "^DRY AddUninstall 'copy-dir' <- \"C:\\\\ProgramData\\\\Nivelmark\""
 expect_line "$protocol" "^DRY AddUninstall 'reg-dir-machine-empty' <- \"SOFTWARE\\\\Classes\\\\NVPJFile\""
 snapshot "$NM_WORK/after-dry.txt"
-expect_only_protocol_copy "$NM_WORK/before.txt" "$NM_WORK/after-dry.txt" "the dry install"
+expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after-dry.txt"
 
 protocol=$(run_for_protocol "$bare" SILENT REGNVPJ)
 expect_line "$protocol" '^End processing jobs'
@@ -69,7 +56,7 @@ run_uninstall_entry
 expect_clean_end "$(installed_protocol)"
 expect_line "$(installed_protocol)" '^End processing jobs'
 snapshot "$NM_WORK/after-bare.txt"
-expect_only_protocol_copy "$NM_WORK/before.txt" "$NM_WORK/after-bare.txt" "dry, install and uninstall"
+expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after-bare.txt"
 
 # 2. The full package, and what others put beside our files after the install.
 protocol=$(run_for_protocol "$full" SILENT REGNVPJ LAGID 49)
@@ -128,5 +115,5 @@ else
     wine reg delete "$descriptions" /f /reg:32 >/dev/null 2>&1
 fi
 snapshot "$NM_WORK/after-full.txt"
-expect_only_protocol_copy "$NM_WORK/before.txt" "$NM_WORK/after-full.txt" "install and uninstall"
+expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after-full.txt"
 echo "PASS uninstall_keeps_user_data"
