@@ -39,6 +39,8 @@ std::string DestinationPath(const std::string& pluginDirectory, PluginFile file)
 bool AddHostEntry(HostScan& scan, const EntryRequest& request, EntryCheck check) {
     const std::string destination =
         request.kind == HostKind::DirectShow ? std::string() : DestinationPath(request.pluginDirectory, request.file);
+    // Folder names found on disk follow the same rule as registry data.
+    if (!destination.empty() && !CheckRegistryPath(destination)) return false;
     switch (DecideEntry(scan.table, destination, request.pluginDirectory, check)) {
         case EntryDecision::Duplicate: run_state::LogPlain(nullptr, "    skip - already in job-list\n"); return false;
         case EntryDecision::TableFull:
