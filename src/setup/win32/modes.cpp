@@ -1,5 +1,7 @@
 #include "setup/win32/modes.h"
 
+#include "hosts/host_plugin_list.h"
+#include "hosts/win32/windows_host_environment.h"
 #include "jobs/job_list.h"
 #include "jobs/win32/external_setup_job.h"
 #include "jobs/win32/registry_jobs.h"
@@ -96,12 +98,16 @@ bool RegistryRoundTrip(const std::string& key) {
 }
 
 // True when the silent run did the whole job and no wizard is needed.
-bool RunSilently() {
+bool RunSilently(hosts::HostPluginListPtr& hostList) {
     run_state::LogInfo(nullptr, "Use silent mode\n");
     WindowsDestinationMachine drives;
     if (!SilentDestination(drives)) {
         run_state::LogWarn("", "Cannot get destination-path for silent install. Fallback to standard-install mode.\n");
         return false;
+    }
+    if (hostList) {
+        hostList->createHostJobs();
+        hostList.reset();
     }
     jobs::LogJobList();
     if (jobs::ProcessJobsSilently()) return true;
@@ -231,6 +237,9 @@ void RunSetup() {
     }
     run_state::SetVariableFormatted(run_state::kVarDstAppSize, "%DMBytes",
                                     run_state::GetVariableNumber(run_state::kVarDstAppSize) / 1'048'576 + 1);
+    // Host editors; an uninstall removes only what its journal lists.
+    hosts::HostPluginListPtr hostList;
+    if (mode != kModeUninstall) hostList = hosts::CreateHostPluginList(hosts::win32::RunHostEnvironment(), Options().hosts);
 
     int startPage = kPageInstall;
     switch (mode) {
@@ -268,7 +277,7 @@ void RunSetup() {
     const bool nothingToWorkOn = startPage == kPageUpdateWithoutInstallation ||
                                  startPage == kPageExtraPackWithoutInstallation;
     if (Options().silent) {
-        if (!nothingToWorkOn && RunSilently()) return;
+        if (!nothingToWorkOn && RunSilently(hostList)) return;
         // What the wizard's error page says, said before the wizard opens.
         if (startPage == kPageUpdateWithoutInstallation) run_state::LogError("", "Missing installation for update\n");
         if (startPage == kPageExtraPackWithoutInstallation)
