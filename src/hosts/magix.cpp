@@ -18,6 +18,7 @@ void ScanMagix(HostScan& scan) {
     EntryRequest request;
     request.kind = HostKind::Magix;
     request.pluginDirectory = support::path::Join(base, "VideoImportPlugins");
+    run_state::LogPlain(nullptr, "    %#S\n", request.pluginDirectory);
     request.file = PluginFile::Magix;
     request.label = "Plug-in for MAGIX";
     request.jobText = "Copy MAGIX-Plugin %k1 to";
