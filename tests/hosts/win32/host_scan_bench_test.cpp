@@ -6,9 +6,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "hosts/host_scan.h"
 #include "hosts/registry_scan.h"
+#include "hosts/win32/windows_host_environment.h"
 #include "hosts/win32/windows_registry_reader.h"
 #include "support/encoding.h"
 #include "support/format.h"
@@ -43,6 +46,20 @@ TEST(HostScanBench, DISABLED_TwentyThousandKeys) {
     RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_ALL_ACCESS, &software);
     RegDeleteTreeW(software, L"QuorinHostScanBench");
     RegCloseKey(software);
+}
+
+// A full ALLPLUGS scan of the machine the test runs on (the end-to-end
+// host fixtures imported into it give the fixture machine); the package
+// folder is taken from NM_BENCH_PACKAGE.
+TEST(HostScanBench, DISABLED_AllPlugsScanOfThisMachine) {
+    const char* package = std::getenv("NM_BENCH_PACKAGE");
+    ASSERT_NE(package, nullptr);
+    HostSwitches all{true, true, true, true, true, true, true, true, true, true, true};
+    HostTable table;
+    const auto start = std::chrono::steady_clock::now();
+    RunHostScan(RunHostEnvironment(), table, all, package);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("ALLPLUGS scan: %.3f s, %d entries\n", seconds, static_cast<int>(table.count()));
 }
 
 }  // namespace
