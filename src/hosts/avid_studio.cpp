@@ -50,10 +50,10 @@ void AddAvidStudioJobs(HostJobContext& context, const HostEntry& entry) {
         {"quorin-nivelmark.png", "@StudioIcon"},
     };
     for (const auto& [name, description] : companions) {
-        jobs::AddJob("avid-studio-%", 50,
-                     context.env.jobs.Copy(description, support::path::Join(sourceDirectory, name),
-                                           support::path::Join(pluginDirectory, name),
-                                           jobs::kCopyRecord | jobs::kCopyTime));
+        jobs::AddJob(
+            "avid-studio-%", 50,
+            context.env.jobs.Copy(description, support::path::Join(sourceDirectory, name),
+                                  support::path::Join(pluginDirectory, name), jobs::kCopyRecord | jobs::kCopyTime));
     }
     AddOldFileRemovals(context, support::path::Join(entry.installDirectory, "PlugIns\\RTFx"), "avid-studio-%", 40,
                        {{"quorinnivelmark.fex", "@Remove old file"},

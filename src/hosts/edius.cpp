@@ -61,8 +61,8 @@ void OnEdius6Match(HostScan& scan, const RegistryMatch& match, int scanId) {
     request.kind = HostKind::Edius;
     request.pluginDirectory = pluginDirectory;
     request.file = file;
-    request.label = neo ? support::Format("Neo %d Plug-in", version.number - 3)
-                        : support::Format("Edius %s Plug-in", version.text);
+    request.label =
+        neo ? support::Format("Neo %d Plug-in", version.number - 3) : support::Format("Edius %s Plug-in", version.text);
     request.jobText = request.label;
     AddHostEntry(scan, request, EntryCheck::None);
 }

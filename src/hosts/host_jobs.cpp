@@ -2,6 +2,7 @@
 
 #include "hosts/host_detectors.h"
 #include "jobs/job_list.h"
+#include "support/path_text.h"
 
 namespace hosts {
 namespace {
@@ -13,23 +14,47 @@ constexpr int kPluginCopyPriority = 50;
 
 void AddExtraJobs(HostJobContext& context, const HostEntry& entry) {
     switch (entry.kind) {
-        case HostKind::Premiere: AddPremiereJobs(context, entry); break;
-        case HostKind::RexEdit: AddRexEditJobs(context, entry); break;
-        case HostKind::DirectShow: AddDirectShowJobs(context, entry); break;
-        case HostKind::PinnacleEdition: AddPinnacleEditionJobs(context, entry); break;
-        case HostKind::PinnacleStudio: AddPinnacleStudioJobs(context, entry); break;
-        case HostKind::AvidStudio: AddAvidStudioJobs(context, entry); break;
-        case HostKind::Magix: AddMagixJobs(context, entry); break;
+        case HostKind::Premiere:
+            AddPremiereJobs(context, entry);
+            break;
+        case HostKind::RexEdit:
+            AddRexEditJobs(context, entry);
+            break;
+        case HostKind::DirectShow:
+            AddDirectShowJobs(context, entry);
+            break;
+        case HostKind::PinnacleEdition:
+            AddPinnacleEditionJobs(context, entry);
+            break;
+        case HostKind::PinnacleStudio:
+            AddPinnacleStudioJobs(context, entry);
+            break;
+        case HostKind::AvidStudio:
+            AddAvidStudioJobs(context, entry);
+            break;
+        case HostKind::Magix:
+            AddMagixJobs(context, entry);
+            break;
         case HostKind::Edius:  // its plug-in alone
         case HostKind::Corel:
         case HostKind::MediaComposer:
         case HostKind::AfterEffects:
         case HostKind::Ofx:
-        case HostKind::SonyVegas: break;
+        case HostKind::SonyVegas:
+            break;
     }
 }
 
 }  // namespace
+
+void AddOldFileRemovals(HostJobContext& context, const std::string& directory, std::string_view key, int priority,
+                        std::initializer_list<std::pair<const char*, const char*>> files) {
+    for (const auto& [name, description] : files) {
+        const std::string path = support::path::Join(directory, name);
+        if (!context.env.machine.IsRegularFile(path) || context.table.HasDestination(path)) continue;
+        jobs::AddJob(key, priority, context.env.jobs.Remove(description, path));
+    }
+}
 
 void createHostJobs(HostEnvironment& env, const HostTable& table) {
     HostJobContext context{env, table};

@@ -19,38 +19,63 @@ constexpr std::string_view kSonyKeys[] = {"sony-%"};
 
 const char* HostKindName(HostKind kind) {
     switch (kind) {
-        case HostKind::Premiere: return "Premiere";
-        case HostKind::Corel: return "Corel";
-        case HostKind::RexEdit: return "RexEdit";
-        case HostKind::DirectShow: return "DirectShow";
-        case HostKind::PinnacleEdition: return "PinnacleEdition";
-        case HostKind::PinnacleStudio: return "PinnacleStudio";
-        case HostKind::AvidStudio: return "AvidStudio";
-        case HostKind::Edius: return "Edius";
-        case HostKind::MediaComposer: return "MediaComposer";
-        case HostKind::Magix: return "Magix";
-        case HostKind::AfterEffects: return "AfterEffects";
-        case HostKind::Ofx: return "OFX";
-        case HostKind::SonyVegas: return "SonyVegas";
+        case HostKind::Premiere:
+            return "Premiere";
+        case HostKind::Corel:
+            return "Corel";
+        case HostKind::RexEdit:
+            return "RexEdit";
+        case HostKind::DirectShow:
+            return "DirectShow";
+        case HostKind::PinnacleEdition:
+            return "PinnacleEdition";
+        case HostKind::PinnacleStudio:
+            return "PinnacleStudio";
+        case HostKind::AvidStudio:
+            return "AvidStudio";
+        case HostKind::Edius:
+            return "Edius";
+        case HostKind::MediaComposer:
+            return "MediaComposer";
+        case HostKind::Magix:
+            return "Magix";
+        case HostKind::AfterEffects:
+            return "AfterEffects";
+        case HostKind::Ofx:
+            return "OFX";
+        case HostKind::SonyVegas:
+            return "SonyVegas";
     }
     return "???";
 }
 
 std::span<const std::string_view> HostKindJobKeys(HostKind kind) {
     switch (kind) {
-        case HostKind::Premiere: return kPremiereKeys;
-        case HostKind::RexEdit: return kRexEditKeys;
-        case HostKind::DirectShow: return kDirectShowKeys;
-        case HostKind::PinnacleEdition: return kPinnacleEditionKeys;
-        case HostKind::PinnacleStudio: return kPinnacleStudioKeys;
-        case HostKind::AvidStudio: return kAvidStudioKeys;
-        case HostKind::Edius: return kEdiusKeys;
-        case HostKind::Magix: return kMagixKeys;
-        case HostKind::AfterEffects: return kAfterEffectsKeys;
-        case HostKind::Ofx: return kOfxKeys;
-        case HostKind::SonyVegas: return kSonyKeys;
+        case HostKind::Premiere:
+            return kPremiereKeys;
+        case HostKind::RexEdit:
+            return kRexEditKeys;
+        case HostKind::DirectShow:
+            return kDirectShowKeys;
+        case HostKind::PinnacleEdition:
+            return kPinnacleEditionKeys;
+        case HostKind::PinnacleStudio:
+            return kPinnacleStudioKeys;
+        case HostKind::AvidStudio:
+            return kAvidStudioKeys;
+        case HostKind::Edius:
+            return kEdiusKeys;
+        case HostKind::Magix:
+            return kMagixKeys;
+        case HostKind::AfterEffects:
+            return kAfterEffectsKeys;
+        case HostKind::Ofx:
+            return kOfxKeys;
+        case HostKind::SonyVegas:
+            return kSonyKeys;
         case HostKind::Corel:
-        case HostKind::MediaComposer: break;
+        case HostKind::MediaComposer:
+            break;
     }
     return {};
 }

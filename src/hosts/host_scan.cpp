@@ -9,9 +9,12 @@ namespace hosts {
 
 const char* EntryDecisionName(EntryDecision decision) {
     switch (decision) {
-        case EntryDecision::Add: return "add";
-        case EntryDecision::Duplicate: return "duplicate";
-        case EntryDecision::TableFull: return "table full";
+        case EntryDecision::Add:
+            return "add";
+        case EntryDecision::Duplicate:
+            return "duplicate";
+        case EntryDecision::TableFull:
+            return "table full";
     }
     return "???";
 }
@@ -42,11 +45,14 @@ bool AddHostEntry(HostScan& scan, const EntryRequest& request, EntryCheck check)
     // Folder names found on disk follow the same rule as registry data.
     if (!destination.empty() && !CheckRegistryPath(destination)) return false;
     switch (DecideEntry(scan.table, destination, request.pluginDirectory, check)) {
-        case EntryDecision::Duplicate: run_state::LogPlain(nullptr, "    skip - already in job-list\n"); return false;
+        case EntryDecision::Duplicate:
+            run_state::LogPlain(nullptr, "    skip - already in job-list\n");
+            return false;
         case EntryDecision::TableFull:
             run_state::LogPlain(nullptr, "    skip - host table full (%d entries)\n", static_cast<int>(kHostTableSize));
             return false;
-        case EntryDecision::Add: break;
+        case EntryDecision::Add:
+            break;
     }
     HostEntry entry;
     entry.kind = request.kind;

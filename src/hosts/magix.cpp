@@ -29,7 +29,8 @@ void AddMagixJobs(HostJobContext& context, const HostEntry& entry) {
     const std::string sourceDirectory(support::path::PathPart(entry.source));
     // The companion lies beside the importer in the package's ".magixdelux".
     const std::string source = support::path::Join(sourceDirectory, "NivelmarkImpoter.vxx");
-    const std::string destination = support::path::Join(support::path::PathPart(entry.destination), "NivelmarkImpoter.vxx");
+    const std::string destination =
+        support::path::Join(support::path::PathPart(entry.destination), "NivelmarkImpoter.vxx");
     jobs::AddJob("MagixDelux-%", 50,
                  context.env.jobs.Copy("@TitlerIni", source, destination, jobs::kCopyRecord | jobs::kCopyTime));
 }

@@ -43,7 +43,8 @@ void ScanMediaComposerFolder(HostScan& scan) {
     if (scan.env.machine.IsDirectory(avid)) {
         run_state::LogPlain(nullptr, "%s - exists\n", avid);
         const std::string avxDirectory = support::path::Join(avid, "AVX2_Plug-Ins");
-        if (!scan.env.machine.IsDirectory(avxDirectory)) run_state::LogPlain(nullptr, "%s - not exists\n", avxDirectory);
+        if (!scan.env.machine.IsDirectory(avxDirectory))
+            run_state::LogPlain(nullptr, "%s - not exists\n", avxDirectory);
         AddMediaComposerEntry(scan, avxDirectory);
     }
     run_state::LogPlain(nullptr, "---------- end ------------\n");

@@ -55,8 +55,8 @@ void OnPinnacleEditionMatch(HostScan& scan, const RegistryMatch& match, int) {
     request.kind = HostKind::PinnacleEdition;
     request.pluginDirectory = pluginDirectory;
     request.file = PluginFile::PinnacleEdition;
-    request.label = support::Format(HostText(kTextPinEditionLabel),
-                                    EditionName(DestinationPath(pluginDirectory, request.file)));
+    request.label =
+        support::Format(HostText(kTextPinEditionLabel), EditionName(DestinationPath(pluginDirectory, request.file)));
     request.jobText = HostText(kTextPinEditionCopy);
     AddHostEntry(scan, request);
 }
@@ -70,16 +70,6 @@ std::string EditionName(const std::string& destination) {
 }
 
 void ScanPinnacleEdition(HostScan& scan) { RunRegistryScans(scan, kPinnacleEditionSpecs, 0, OnPinnacleEditionMatch); }
-
-// Outdated files in the plug-in folder; each removed only when it is there.
-void AddOldFileRemovals(HostJobContext& context, const std::string& directory, std::string_view key, int priority,
-                        std::initializer_list<std::pair<const char*, const char*>> files) {
-    for (const auto& [name, description] : files) {
-        const std::string path = support::path::Join(directory, name);
-        if (!context.env.machine.IsRegularFile(path) || context.table.HasDestination(path)) continue;
-        jobs::AddJob(key, priority, context.env.jobs.Remove(description, path));
-    }
-}
 
 void AddPinnacleEditionJobs(HostJobContext& context, const HostEntry& entry) {
     const std::string pluginDirectory(support::path::PathPart(entry.destination));

@@ -64,8 +64,8 @@ PluginAvailability CheckPluginAvailability(const HostSwitches& switches, const s
             availability.set(file, available);
             // Corel's lines name the file as the package holds it.
             const bool corel = file == CorelTitle || file == CorelPathway || file == CorelRididoro;
-            run_state::LogPlain(nullptr, "%s: %#s %s\n", info.protocolName, corel ? std::string(info.relativePath) : path,
-                                available ? "available" : "not exists");
+            run_state::LogPlain(nullptr, "%s: %#s %s\n", info.protocolName,
+                                corel ? std::string(info.relativePath) : path, available ? "available" : "not exists");
         }
     }
     return availability;

@@ -72,7 +72,8 @@ void AddPremiereEntries(HostScan& scan, const std::string& pluginDirectory, cons
         request.kind = HostKind::Premiere;
         request.pluginDirectory = pluginDirectory;
         request.file = plugin.file;
-        request.label = support::Format(HostText(kTextPremiereLabel), version) + support::Format(" [%s]", plugin.labelSuffix);
+        request.label =
+            support::Format(HostText(kTextPremiereLabel), version) + support::Format(" [%s]", plugin.labelSuffix);
         request.jobText = HostText(kTextPremiereCopy);
         request.hostDirectory = hostDirectory;
         AddHostEntry(scan, request, EntryCheck::DestinationOrHostDirectory);

@@ -13,10 +13,10 @@ namespace hosts {
 // The kinds of registry entries; one bit each, so that a scan can ask for
 // several at once. Also the type of each match.
 inline constexpr std::uint32_t kRegistrySubKey = 1;
-inline constexpr std::uint32_t kRegistryString = 2;        // REG_SZ
-inline constexpr std::uint32_t kRegistryNumber = 4;        // REG_DWORD
-inline constexpr std::uint32_t kRegistryBinary = 8;        // REG_BINARY
-inline constexpr std::uint32_t kRegistryExpandString = 16; // REG_EXPAND_SZ
+inline constexpr std::uint32_t kRegistryString = 2;         // REG_SZ
+inline constexpr std::uint32_t kRegistryNumber = 4;         // REG_DWORD
+inline constexpr std::uint32_t kRegistryBinary = 8;         // REG_BINARY
+inline constexpr std::uint32_t kRegistryExpandString = 16;  // REG_EXPAND_SZ
 
 // "subkey", "string" ...; "other" for 0 and every other kind.
 const char* RegistryEntryKindName(std::uint32_t kind);
@@ -34,8 +34,7 @@ public:
     virtual bool Values(std::uint32_t root, const std::string& key, std::vector<RegistryValueInfo>& values) = 0;
     // A REG_SZ or REG_EXPAND_SZ value (unexpanded); an empty name is the
     // key's default value. Other types fail.
-    virtual bool ReadString(std::uint32_t root, const std::string& key, const std::string& name,
-                            std::string& text) = 0;
+    virtual bool ReadString(std::uint32_t root, const std::string& key, const std::string& name, std::string& text) = 0;
     // The last failure as "<what failed> win32-error=<number>".
     virtual std::string ErrorText() = 0;
 };

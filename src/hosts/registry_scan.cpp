@@ -116,21 +116,31 @@ private:
 
 const char* RegistryEntryKindName(std::uint32_t kind) {
     switch (kind) {
-        case kRegistrySubKey: return "subkey";
-        case kRegistryString: return "string";
-        case kRegistryNumber: return "number";
-        case kRegistryBinary: return "binary";
-        case kRegistryExpandString: return "expandable string";
-        default: return "other";
+        case kRegistrySubKey:
+            return "subkey";
+        case kRegistryString:
+            return "string";
+        case kRegistryNumber:
+            return "number";
+        case kRegistryBinary:
+            return "binary";
+        case kRegistryExpandString:
+            return "expandable string";
+        default:
+            return "other";
     }
 }
 
 const char* RegistryRootName(std::uint32_t root) {
     switch (root) {
-        case 0: return "HKEY_CLASSES_ROOT";
-        case 1: return "HKEY_CURRENT_USER";
-        case 2: return "HKEY_LOCAL_MACHINE";
-        default: return "???";
+        case 0:
+            return "HKEY_CLASSES_ROOT";
+        case 1:
+            return "HKEY_CURRENT_USER";
+        case 2:
+            return "HKEY_LOCAL_MACHINE";
+        default:
+            return "???";
     }
 }
 

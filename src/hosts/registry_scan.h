@@ -17,9 +17,9 @@ namespace hosts {
 // One line of a detector's scan table.
 struct RegistryScanSpec {
     std::uint32_t root = 2;
-    const char* baseKey = "";     // opened as it is, no wildcards
+    const char* baseKey = "";                  // opened as it is, no wildcards
     std::uint32_t typeMask = kRegistryString;  // what the last component may match
-    const char* pattern = "";     // components separated by "\" or "/"
+    const char* pattern = "";                  // components separated by "\" or "/"
 };
 
 struct RegistryMatch {
@@ -51,18 +51,17 @@ const char* RegistryRootName(std::uint32_t root);
 RegistryMatchSet findRegistryMatches(RegistryReader& registry, const RegistryScanSpec& spec);
 
 // Verdicts of a scan callback.
-inline constexpr int kScanStop = 1;          // stop this scan
+inline constexpr int kScanStop = 1;  // stop this scan
 inline constexpr int kScanContinue = 2;
-inline constexpr int kScanStopAll = 3;       // stop this scan and the caller's
+inline constexpr int kScanStopAll = 3;  // stop this scan and the caller's
 
 struct RegistryEntryInfo {
     std::string name;  // at most kScanNameLimit characters
     std::uint32_t kind = 0;
 };
 
-using RegistryScanCallback =
-    std::function<int(const RegistryMatchSet& set, const RegistryMatch& match, const RegistryEntryInfo& entry,
-                      int scanId)>;
+using RegistryScanCallback = std::function<int(const RegistryMatchSet& set, const RegistryMatch& match,
+                                               const RegistryEntryInfo& entry, int scanId)>;
 
 // Writes the scan's block to the protocol and calls the callback once per
 // match. Returns the verdict that stopped the scan, or kScanContinue.

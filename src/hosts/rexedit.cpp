@@ -27,15 +27,20 @@ constexpr RegistryScanSpec kStormEditSpecs[] = {
     {2, "SOFTWARE\\Canopus\\DVStorm-RT\\Installation", kRegistryString, "DestDir"},
 };
 constexpr std::span<const RegistryScanSpec> kVariants[] = {kRexEditSpecs, kRaptorEditSpecs, kEzdvSpecs,
-                                                            kStormEditSpecs};
+                                                           kStormEditSpecs};
 
 const char* VariantName(int variant) {
     switch (variant) {
-        case 0: return "RexEdit";
-        case 1: return "RaptorEdit";
-        case 2: return "EZDV";
-        case 3: return "StromEdit";
-        default: return "???";
+        case 0:
+            return "RexEdit";
+        case 1:
+            return "RaptorEdit";
+        case 2:
+            return "EZDV";
+        case 3:
+            return "StromEdit";
+        default:
+            return "???";
     }
 }
 

@@ -143,4 +143,15 @@ cmp "$quorin/vf-quorin-nivelmark.prm" "$NM_WORK/old-plugin.prm" || fail "the old
 [ ! -e "$quorin/im-quorin-nivelmark.prm" ] || fail "the importer stayed after the uninstall"
 snapshot "$NM_WORK/after-uninstall.txt"
 expect_no_leftovers "$NM_WORK/before-install.txt" "$NM_WORK/after-uninstall.txt"
+
+# The same with an update in between: the update replaces the plug-in
+# again, and the uninstall still brings back the one from before the install.
+newer=$(make_package 4.0.2)
+run_for_protocol "$pkg" SILENT PREMIERE ENABLEUNDO >/dev/null
+run_for_protocol "$newer" SILENT UPDATE CPAPP PREMIERE ENABLEUNDO >/dev/null
+cmp -s "$quorin/vf-quorin-nivelmark.prm" "$newer/current/vf-quorin-nivelmark.prm" || fail "the update did not replace the plug-in"
+run_uninstall_entry
+cmp "$quorin/vf-quorin-nivelmark.prm" "$NM_WORK/old-plugin.prm" || fail "the old plug-in did not come back after an update"
+snapshot "$NM_WORK/after-update-uninstall.txt"
+expect_no_leftovers "$NM_WORK/before-install.txt" "$NM_WORK/after-update-uninstall.txt"
 echo "PASS: hosts"

@@ -44,7 +44,8 @@ bool NotAfter(const std::string& a, const std::string& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string_view> lines = Split(std::string_view(reinterpret_cast<const char*>(data), size), "\n");
+    const std::vector<std::string_view> lines =
+        Split(std::string_view(reinterpret_cast<const char*>(data), size), "\n");
     if (lines.size() < 2) return 0;
     // The scan tables hold C texts: a pattern ends at its first zero byte.
     const std::string pattern(lines[0].substr(0, lines[0].find('\0')));
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A value name holding "\" could not be told from a deeper key.
         if (fields[1].find('\\') != std::string_view::npos) continue;
         const bool number = !fields[1].empty() && fields[1][0] == '#';
-        registry.SetValue(2, "Base\\" + std::string(fields[0]), fields[1].substr(number ? 1 : 0), std::string(fields[2]),
-                          number ? hosts::kRegistryNumber : hosts::kRegistryString);
+        registry.SetValue(2, "Base\\" + std::string(fields[0]), fields[1].substr(number ? 1 : 0),
+                          std::string(fields[2]), number ? hosts::kRegistryNumber : hosts::kRegistryString);
     }
 
     for (const std::uint32_t mask : {hosts::kRegistryString, hosts::kRegistrySubKey, 31u}) {

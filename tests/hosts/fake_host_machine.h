@@ -86,8 +86,8 @@ public:
     std::unique_ptr<jobs::T_Job> Remove(std::string description, std::string path) override {
         return std::make_unique<DescribedJob>(support::Format("remove %s {%s}", path, description));
     }
-    std::unique_ptr<jobs::T_Job> WriteProductValue(std::string callName, std::string description,
-                                                   std::string valueName, std::string text) override {
+    std::unique_ptr<jobs::T_Job> WriteProductValue(std::string callName, std::string description, std::string valueName,
+                                                   std::string text) override {
         return std::make_unique<DescribedJob>(
             support::Format("call %s: %s = %s {%s}", callName, valueName, text, description));
     }

@@ -85,11 +85,13 @@ const HostCase kCases[] = {
     {"Edius 6, 6.5 and Neo: one entry each, never de-duplicated",
      [](HostSwitches& s) { s.edius = true; },
      [](FakeRegistry& r, FakeHostMachine& m) {
-         r.Machine("SOFTWARE\\Grass Valley\\EDIUS 6\\6.00\\Installation\\EDIUS", "PlugInDir", "C:\\GV\\EDIUS 6\\Plugin");
+         r.Machine("SOFTWARE\\Grass Valley\\EDIUS 6\\6.00\\Installation\\EDIUS", "PlugInDir",
+                   "C:\\GV\\EDIUS 6\\Plugin");
          r.Machine("SOFTWARE\\Canopus\\EDIUS 6\\6.00\\Installation\\EDIUS", "PlugInDir", "C:\\GV\\EDIUS 6\\Plugin");
          // Without it the Edius 4/5 scan of "Canopus" would take this key for an Edius 4.
          r.Machine("SOFTWARE\\Canopus\\EDIUS 6\\6.00\\Installation\\EDIUS", "SetupVersion", "6.00");
-         r.Machine("SOFTWARE\\Grass Valley\\EDIUS 7\\7.00\\Installation\\EDIUS", "PlugInDir", "C:\\GV\\EDIUS 7\\Plugin");
+         r.Machine("SOFTWARE\\Grass Valley\\EDIUS 7\\7.00\\Installation\\EDIUS", "PlugInDir",
+                   "C:\\GV\\EDIUS 7\\Plugin");
          r.Machine("SOFTWARE\\Grass Valley\\EDIUS Neo\\Current\\Installation\\EDIUS", "PlugInDir",
                    "C:\\GV\\EDIUS Neo 3\\Plugin");
          r.Machine("SOFTWARE\\Grass Valley\\EDIUS Neo\\Current\\Installation\\EDIUS", "SetupVersion", "6.5");
@@ -97,10 +99,14 @@ const HostCase kCases[] = {
          m.AddFolder("C:\\GV\\EDIUS 7\\Plugin");
          m.AddFolder("C:\\GV\\EDIUS Neo 3\\Plugin");
      },
-     {"Edius | Edius 6.0 Plug-in | C:\\pkg\\.edius6\\quorin-nivelmark.tpi | C:\\GV\\EDIUS 6\\Plugin\\quorin-nivelmark.tpi | ",
-      "Edius | Edius 6.0 Plug-in | C:\\pkg\\.edius6\\quorin-nivelmark.tpi | C:\\GV\\EDIUS 6\\Plugin\\quorin-nivelmark.tpi | ",
-      "Edius | Edius 6.5 Plug-in | C:\\pkg\\.edius65\\quorin-nivelmark.tpi | C:\\GV\\EDIUS 7\\Plugin\\quorin-nivelmark.tpi | ",
-      "Edius | Neo 3 Plug-in | C:\\pkg\\.edius6\\quorin-nivelmark.tpi | C:\\GV\\EDIUS Neo 3\\Plugin\\quorin-nivelmark.tpi | "},
+     {"Edius | Edius 6.0 Plug-in | C:\\pkg\\.edius6\\quorin-nivelmark.tpi | C:\\GV\\EDIUS "
+      "6\\Plugin\\quorin-nivelmark.tpi | ",
+      "Edius | Edius 6.0 Plug-in | C:\\pkg\\.edius6\\quorin-nivelmark.tpi | C:\\GV\\EDIUS "
+      "6\\Plugin\\quorin-nivelmark.tpi | ",
+      "Edius | Edius 6.5 Plug-in | C:\\pkg\\.edius65\\quorin-nivelmark.tpi | C:\\GV\\EDIUS "
+      "7\\Plugin\\quorin-nivelmark.tpi | ",
+      "Edius | Neo 3 Plug-in | C:\\pkg\\.edius6\\quorin-nivelmark.tpi | C:\\GV\\EDIUS Neo "
+      "3\\Plugin\\quorin-nivelmark.tpi | "},
      {}},
     {"DirectShow: one entry, no scan",
      [](HostSwitches& s) { s.directShow = true; },
@@ -224,10 +230,11 @@ TEST_F(HostDetectorsTest, HostileRegistryData) {
     EXPECT_EQ(table_.count(), kHostTableSize);
     EXPECT_EQ(table_.at(254).destination, "C:\\Rex\\254\\Effect\\nivelmark-rex.dll");
     const std::string protocol = Protocol("");
-    for (const char* line : {"1: \"SOFTWARE\\Canopus\\A\\Installation\\DestDir\"\n    skip - \"Rex\" not an absolute path\n",
-                             "    skip - \"C:\\a;b\" holds a ';'\n", "    skip - \"C:\\100%k19\" holds a '%'\n",
-                             "4: \"SOFTWARE\\Canopus\\E\\Installation\\ExpandDir\"\n    skip - \"\" not an absolute path\n",
-                             "    skip - host table full (255 entries)\n"}) {
+    for (const char* line :
+         {"1: \"SOFTWARE\\Canopus\\A\\Installation\\DestDir\"\n    skip - \"Rex\" not an absolute path\n",
+          "    skip - \"C:\\a;b\" holds a ';'\n", "    skip - \"C:\\100%k19\" holds a '%'\n",
+          "4: \"SOFTWARE\\Canopus\\E\\Installation\\ExpandDir\"\n    skip - \"\" not an absolute path\n",
+          "    skip - host table full (255 entries)\n"}) {
         EXPECT_NE(protocol.find(line), std::string::npos) << line;
     }
     std::size_t full = 0;

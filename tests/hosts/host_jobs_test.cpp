@@ -29,7 +29,8 @@ class HostJobsTest : public HostTest {
 protected:
     // One entry of every kind with extra jobs, and of two without.
     void FillTable() {
-        table_.Add(Entry(HostKind::RexEdit, "C:\\pkg\\nivelmark-rex.dll", "C:\\Rex\\Effect\\nivelmark-rex.dll", "C:\\Rex"));
+        table_.Add(
+            Entry(HostKind::RexEdit, "C:\\pkg\\nivelmark-rex.dll", "C:\\Rex\\Effect\\nivelmark-rex.dll", "C:\\Rex"));
         table_.Add(Entry(HostKind::DirectShow, "", ""));
         table_.Add(Entry(HostKind::PinnacleEdition, "C:\\pkg\\.pinnacle\\quorinnivelmark.fex",
                          "C:\\Ed\\PlugIns\\RTFx\\quorinnivelmark.fex"));
@@ -62,43 +63,46 @@ protected:
 TEST_F(HostJobsTest, EveryKindsJobsInPriorityOrder) {
     FillTable();
     createHostJobs(environment_, table_);
-    EXPECT_EQ(WithoutNumbers(Jobs()),
-              (std::vector<std::string>{
-                  "pin-liquid-: remove C:\\Ed\\PlugIns\\RTFx\\quorinnivelmark2.fex {@RemOldDll}",
-                  "pin-studio-: remove C:\\St\\PlugIns\\RTFx\\quorinnivelmark.fex {@RemOldDll}",
-                  "pin-studio-: remove C:\\St\\PlugIns\\RTFx\\nivelmark-filter1.xml {@RemOldXml1}",
-                  "C:\\Rex\\Effect\\nivelmark-rex.dll: copy 0x4006 C:\\pkg\\nivelmark-rex.dll -> "
-                  "C:\\Rex\\Effect\\nivelmark-rex.dll {copy RexEdit}",
-                  "directshow register service: register %k19\\Nivelmark40Vegas.dll {%k204}",
-                  "C:\\Ed\\PlugIns\\RTFx\\quorinnivelmark.fex: copy 0x4006 C:\\pkg\\.pinnacle\\quorinnivelmark.fex -> "
-                  "C:\\Ed\\PlugIns\\RTFx\\quorinnivelmark.fex {copy PinnacleEdition}",
-                  "pin-liquid-: copy 0x6 C:\\pkg\\.pinnacle\\nivelmark-filter.xml -> "
-                  "C:\\Ed\\PlugIns\\RTFx\\nivelmark-filter.xml {@FilterXml}",
-                  "C:\\St\\PlugIns\\RTFx\\quorinnivelmark2.fex: copy 0x4006 C:\\pkg\\.pinnacle\\quorinnivelmark2.fex -> "
-                  "C:\\St\\PlugIns\\RTFx\\quorinnivelmark2.fex {copy PinnacleStudio}",
-                  "pin-studio-: copy 0x6 C:\\pkg\\.pinnacle\\nivelmark-filter.xml -> "
-                  "C:\\St\\PlugIns\\RTFx\\nivelmark-filter2.xml {@FilterXml}",
-                  "C:\\Av\\PlugIns\\RTFxV2\\Quorin\\Nivelmark\\quorin-nivelmark2.fex: copy 0x4006 "
-                  "C:\\pkg\\.avid2\\quorin-nivelmark2.fex -> C:\\Av\\PlugIns\\RTFxV2\\Quorin\\Nivelmark\\quorin-nivelmark2.fex "
-                  "{copy AvidStudio}",
-                  "avid-studio-: copy 0x14 C:\\pkg\\.avid2\\quorin-nivelmark-filter.fxt -> "
-                  "C:\\Av\\PlugIns\\RTFxV2\\Quorin\\Nivelmark\\quorin-nivelmark-filter.fxt {@FilterXml}",
-                  "avid-studio-: copy 0x14 C:\\pkg\\.avid2\\quorin-nivelmark.png -> "
-                  "C:\\Av\\PlugIns\\RTFxV2\\Quorin\\Nivelmark\\quorin-nivelmark.png {@StudioIcon}",
-                  "C:\\Mx\\VideoImportPlugins\\NivelmarkMagixImporter.dll: copy 0x4006 "
-                  "C:\\pkg\\.magixdelux\\NivelmarkMagixImporter.dll -> C:\\Mx\\VideoImportPlugins\\NivelmarkMagixImporter.dll "
-                  "{copy Magix}",
-                  "MagixDelux-: copy 0x14 C:\\pkg\\.magixdelux\\NivelmarkImpoter.vxx -> "
-                  "C:\\Mx\\VideoImportPlugins\\NivelmarkImpoter.vxx {@TitlerIni}",
-                  "C:\\Edius\\nivelmark4.tpi: copy 0x4006 C:\\pkg\\nivelmark4.tpi -> C:\\Edius\\nivelmark4.tpi {copy Edius}",
-                  "C:\\Vegas\\OFX\\Nivelmark.bundel: copy 0x4007 C:\\pkg\\.ofx\\Nivelmark.bundel -> "
-                  "C:\\Vegas\\OFX\\Nivelmark.bundel {copy SonyVegas}",
-                  "rexedit-my-dir: copy 0x1  -> C:\\Rex\\Nivelmark {Create directory in Rex}",
-                  "rexedit-nivelmark-reg: call RexEdit_Job_MkRegistry: rexdir = Nivelmark "
-                  "{Prepare registry for the Rex plug-in}",
-                  "avid-studio-: remove C:\\Av\\PlugIns\\RTFx\\quorinnivelmark.fex {@Remove old file}",
-                  "avid-studio-: remove C:\\Av\\PlugIns\\RTFx\\nivelmark-filter2.xml {@Remove old file}",
-              }));
+    EXPECT_EQ(
+        WithoutNumbers(Jobs()),
+        (std::vector<std::string>{
+            "pin-liquid-: remove C:\\Ed\\PlugIns\\RTFx\\quorinnivelmark2.fex {@RemOldDll}",
+            "pin-studio-: remove C:\\St\\PlugIns\\RTFx\\quorinnivelmark.fex {@RemOldDll}",
+            "pin-studio-: remove C:\\St\\PlugIns\\RTFx\\nivelmark-filter1.xml {@RemOldXml1}",
+            "C:\\Rex\\Effect\\nivelmark-rex.dll: copy 0x4006 C:\\pkg\\nivelmark-rex.dll -> "
+            "C:\\Rex\\Effect\\nivelmark-rex.dll {copy RexEdit}",
+            "directshow register service: register %k19\\Nivelmark40Vegas.dll {%k204}",
+            "C:\\Ed\\PlugIns\\RTFx\\quorinnivelmark.fex: copy 0x4006 C:\\pkg\\.pinnacle\\quorinnivelmark.fex -> "
+            "C:\\Ed\\PlugIns\\RTFx\\quorinnivelmark.fex {copy PinnacleEdition}",
+            "pin-liquid-: copy 0x6 C:\\pkg\\.pinnacle\\nivelmark-filter.xml -> "
+            "C:\\Ed\\PlugIns\\RTFx\\nivelmark-filter.xml {@FilterXml}",
+            "C:\\St\\PlugIns\\RTFx\\quorinnivelmark2.fex: copy 0x4006 C:\\pkg\\.pinnacle\\quorinnivelmark2.fex -> "
+            "C:\\St\\PlugIns\\RTFx\\quorinnivelmark2.fex {copy PinnacleStudio}",
+            "pin-studio-: copy 0x6 C:\\pkg\\.pinnacle\\nivelmark-filter.xml -> "
+            "C:\\St\\PlugIns\\RTFx\\nivelmark-filter2.xml {@FilterXml}",
+            "C:\\Av\\PlugIns\\RTFxV2\\Quorin\\Nivelmark\\quorin-nivelmark2.fex: copy 0x4006 "
+            "C:\\pkg\\.avid2\\quorin-nivelmark2.fex -> "
+            "C:\\Av\\PlugIns\\RTFxV2\\Quorin\\Nivelmark\\quorin-nivelmark2.fex "
+            "{copy AvidStudio}",
+            "avid-studio-: copy 0x14 C:\\pkg\\.avid2\\quorin-nivelmark-filter.fxt -> "
+            "C:\\Av\\PlugIns\\RTFxV2\\Quorin\\Nivelmark\\quorin-nivelmark-filter.fxt {@FilterXml}",
+            "avid-studio-: copy 0x14 C:\\pkg\\.avid2\\quorin-nivelmark.png -> "
+            "C:\\Av\\PlugIns\\RTFxV2\\Quorin\\Nivelmark\\quorin-nivelmark.png {@StudioIcon}",
+            "C:\\Mx\\VideoImportPlugins\\NivelmarkMagixImporter.dll: copy 0x4006 "
+            "C:\\pkg\\.magixdelux\\NivelmarkMagixImporter.dll -> "
+            "C:\\Mx\\VideoImportPlugins\\NivelmarkMagixImporter.dll "
+            "{copy Magix}",
+            "MagixDelux-: copy 0x14 C:\\pkg\\.magixdelux\\NivelmarkImpoter.vxx -> "
+            "C:\\Mx\\VideoImportPlugins\\NivelmarkImpoter.vxx {@TitlerIni}",
+            "C:\\Edius\\nivelmark4.tpi: copy 0x4006 C:\\pkg\\nivelmark4.tpi -> C:\\Edius\\nivelmark4.tpi {copy Edius}",
+            "C:\\Vegas\\OFX\\Nivelmark.bundel: copy 0x4007 C:\\pkg\\.ofx\\Nivelmark.bundel -> "
+            "C:\\Vegas\\OFX\\Nivelmark.bundel {copy SonyVegas}",
+            "rexedit-my-dir: copy 0x1  -> C:\\Rex\\Nivelmark {Create directory in Rex}",
+            "rexedit-nivelmark-reg: call RexEdit_Job_MkRegistry: rexdir = Nivelmark "
+            "{Prepare registry for the Rex plug-in}",
+            "avid-studio-: remove C:\\Av\\PlugIns\\RTFx\\quorinnivelmark.fex {@Remove old file}",
+            "avid-studio-: remove C:\\Av\\PlugIns\\RTFx\\nivelmark-filter2.xml {@Remove old file}",
+        }));
     removeHostJobs(table_);
     EXPECT_EQ(Jobs(), std::vector<std::string>{});
 }
@@ -124,8 +128,9 @@ TEST_F(HostJobsTest, TheListShowsTheTableAndItsChoices) {
     for (int i = 0; i < list->count(); ++i) list->setSelected(i, i == 7);
     EXPECT_FALSE(list->isSelected(0));
     list->createHostJobs();
-    EXPECT_EQ(Jobs(), (std::vector<std::string>{"C:\\Vegas\\OFX\\Nivelmark.bundel: copy 0x4007 C:\\pkg\\.ofx\\Nivelmark.bundel -> "
-                                                "C:\\Vegas\\OFX\\Nivelmark.bundel {copy SonyVegas}"}));
+    EXPECT_EQ(Jobs(), (std::vector<std::string>{
+                          "C:\\Vegas\\OFX\\Nivelmark.bundel: copy 0x4007 C:\\pkg\\.ofx\\Nivelmark.bundel -> "
+                          "C:\\Vegas\\OFX\\Nivelmark.bundel {copy SonyVegas}"}));
     list->removeHostJobs();
     EXPECT_EQ(jobs::JobCount(), 0);
     list.reset();

@@ -83,8 +83,7 @@ protected:
     // Every job in list order (highest priority first) as "key: description".
     static std::vector<std::string> Jobs() {
         std::vector<std::string> out;
-        for (int i = 0; i < jobs::JobCount(); ++i)
-            out.push_back(jobs::JobKeyAt(i) + ": " + jobs::JobAt(i)->Describe());
+        for (int i = 0; i < jobs::JobCount(); ++i) out.push_back(jobs::JobKeyAt(i) + ": " + jobs::JobAt(i)->Describe());
         return out;
     }
     // The protocol from the first line that holds `from` on.

@@ -49,12 +49,13 @@ TEST_F(PremiereTest, RegistryAndFolderFindOneInstallationOnce) {
     const std::string common = std::string(kCs4) + "\\Plug-ins\\Common";
     // The folder search names "plug-ins" as it asks for it.
     const std::string searched = std::string(kCs4) + "\\plug-ins\\Common";
-    EXPECT_EQ(Entries(), (std::vector<std::string>{
-                             "Premiere | Plug-in for Premiere Pro CS4 [Title-Importer] | C:\\pkg\\im-quorin-nivelmark.prm | " +
-                                 quorin + "\\im-quorin-nivelmark.prm | " + common,
-                             "Premiere | Plug-in for Premiere Pro CS4 [Video-Filter] | C:\\pkg\\vf-quorin-nivelmark.prm | " +
-                                 quorin + "\\vf-quorin-nivelmark.prm | " + common,
-                         }));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{
+                  "Premiere | Plug-in for Premiere Pro CS4 [Title-Importer] | C:\\pkg\\im-quorin-nivelmark.prm | " +
+                      quorin + "\\im-quorin-nivelmark.prm | " + common,
+                  "Premiere | Plug-in for Premiere Pro CS4 [Video-Filter] | C:\\pkg\\vf-quorin-nivelmark.prm | " +
+                      quorin + "\\vf-quorin-nivelmark.prm | " + common,
+              }));
     EXPECT_EQ(Protocol("Premiere Importer-Plugin"),
               "Premiere Importer-Plugin: \"C:\\pkg\\im-quorin-nivelmark.prm\" available\n"
               "Premiere Filter-Plugin: \"C:\\pkg\\vf-quorin-nivelmark.prm\" available\n"
@@ -62,18 +63,30 @@ TEST_F(PremiereTest, RegistryAndFolderFindOneInstallationOnce) {
               "+++++++++ Begin Scan Registry [id=0] ++++++++++++\n"
               "HKEY_LOCAL_MACHINE:SOFTWARE\\Adobe\\*Premiere*\\*\\Plug-InsDir\n\n"
               "1: \"SOFTWARE\\Adobe\\Premiere Pro\\4.0\\Plug-InsDir\"\n"
-              "    \"" + Doubled(quorin) + "\"\n"
-              "    \"" + Doubled(quorin) + "\"\n"
-              "2: \"SOFTWARE\\Adobe\\Premiere Pro\\CurrentVersion\\Plug-InsDir\"\n"
-              "    \"" + Doubled(quorin) + "\"\n"
-              "    skip - already in job-list\n"
-              "    \"" + Doubled(quorin) + "\"\n"
-              "    skip - already in job-list\n"
-              "---------- end ------------\n"
-              "    \"" + Doubled(searched) + "\"\n"
-              "    skip - already in job-list\n"
-              "    \"" + Doubled(searched) + "\"\n"
-              "    skip - already in job-list\n");
+              "    \"" +
+                  Doubled(quorin) +
+                  "\"\n"
+                  "    \"" +
+                  Doubled(quorin) +
+                  "\"\n"
+                  "2: \"SOFTWARE\\Adobe\\Premiere Pro\\CurrentVersion\\Plug-InsDir\"\n"
+                  "    \"" +
+                  Doubled(quorin) +
+                  "\"\n"
+                  "    skip - already in job-list\n"
+                  "    \"" +
+                  Doubled(quorin) +
+                  "\"\n"
+                  "    skip - already in job-list\n"
+                  "---------- end ------------\n"
+                  "    \"" +
+                  Doubled(searched) +
+                  "\"\n"
+                  "    skip - already in job-list\n"
+                  "    \"" +
+                  Doubled(searched) +
+                  "\"\n"
+                  "    skip - already in job-list\n");
 }
 
 TEST_F(PremiereTest, FolderEntriesAndTheirJobs) {
@@ -83,24 +96,28 @@ TEST_F(PremiereTest, FolderEntriesAndTheirJobs) {
     registry_.Machine("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir", "C:\\Program Files");
     Scan(premiere());
     const std::string common = std::string(kCs4) + "\\plug-ins\\Common";
-    ASSERT_EQ(Entries(), (std::vector<std::string>{
-                             "Premiere | Plug-in for Premiere Premiere Pro CS4 [Video-Filter] | C:\\pkg\\vf-quorin-nivelmark.prm | " +
-                                 common + "\\vf-quorin-nivelmark.prm | " + std::string(kCs4) + "\\plug-ins",
-                         }));
+    ASSERT_EQ(
+        Entries(),
+        (std::vector<std::string>{
+            "Premiere | Plug-in for Premiere Premiere Pro CS4 [Video-Filter] | C:\\pkg\\vf-quorin-nivelmark.prm | " +
+                common + "\\vf-quorin-nivelmark.prm | " + std::string(kCs4) + "\\plug-ins",
+        }));
 
     createHostJobs(environment_, table_);
     const std::string old = std::string(kCs4) + "\\plug-ins\\de_DE\\vf-quorin-nivelmark.prm";
     const std::vector<std::string> listed = Jobs();
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[0].substr(listed[0].find(':')), ": remove " + old + " {Remove old plugin}");
-    EXPECT_EQ(std::vector<std::string>(listed.begin() + 1, listed.end()), (std::vector<std::string>{
-                          common + "\\vf-quorin-nivelmark.prm: copy 0x4006 C:\\pkg\\vf-quorin-nivelmark.prm -> " +
-                              common + "\\vf-quorin-nivelmark.prm {Copy Premiere plug-in %k1 to}",
-                          "premiere-register: call Premiere_Job_MkRegistry: premdir = "
-                          "C:\\ProgramData\\Quorin\\Nivelmark\\PremiereProjects {Prepare registry for the Premiere plug-in}",
-                      }));
-    EXPECT_NE(Protocol("Looking for").find("Looking for localize-names \"" + std::string(kCs4) +
-                                           "\\plug-ins\": de_DE/vf-quorin-nivelmark.prm \n"),
+    EXPECT_EQ(std::vector<std::string>(listed.begin() + 1, listed.end()),
+              (std::vector<std::string>{
+                  common + "\\vf-quorin-nivelmark.prm: copy 0x4006 C:\\pkg\\vf-quorin-nivelmark.prm -> " + common +
+                      "\\vf-quorin-nivelmark.prm {Copy Premiere plug-in %k1 to}",
+                  "premiere-register: call Premiere_Job_MkRegistry: premdir = "
+                  "C:\\ProgramData\\Quorin\\Nivelmark\\PremiereProjects {Prepare registry for the Premiere plug-in}",
+              }));
+    EXPECT_NE(Protocol("Looking for")
+                  .find("Looking for localize-names \"" + std::string(kCs4) +
+                        "\\plug-ins\": de_DE/vf-quorin-nivelmark.prm \n"),
               std::string::npos);
 }
 

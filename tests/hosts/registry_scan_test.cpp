@@ -75,16 +75,13 @@ TEST(RegistryScanTest, FindsWhatThePatternDescribes) {
          {}},
         {"a base key that does not exist", {2, "SOFTWARE\\Nobody", kRegistryString, "*\\*"}, {}},
         {"every kind the mask names, with REG_EXPAND_SZ added to strings",
-         {2, "SOFTWARE", kRegistrySubKey | kRegistryString | kRegistryNumber | kRegistryBinary |
-                              kRegistryExpandString, "Mixed\\*"},
-         {"SOFTWARE\\Mixed\\Bytes binary", "SOFTWARE\\Mixed\\Count number",
-          "SOFTWARE\\Mixed\\Expand expandable string", "SOFTWARE\\Mixed\\Text subkey",
-          "SOFTWARE\\Mixed\\Text string"}},
-        {"REG_EXPAND_SZ alone finds nothing",
-         {2, "SOFTWARE\\Mixed", kRegistryExpandString, "*"}, {}},
+         {2, "SOFTWARE", kRegistrySubKey | kRegistryString | kRegistryNumber | kRegistryBinary | kRegistryExpandString,
+          "Mixed\\*"},
+         {"SOFTWARE\\Mixed\\Bytes binary", "SOFTWARE\\Mixed\\Count number", "SOFTWARE\\Mixed\\Expand expandable string",
+          "SOFTWARE\\Mixed\\Text subkey", "SOFTWARE\\Mixed\\Text string"}},
+        {"REG_EXPAND_SZ alone finds nothing", {2, "SOFTWARE\\Mixed", kRegistryExpandString, "*"}, {}},
         {"numbers only", {2, "SOFTWARE\\Mixed", kRegistryNumber, "*"}, {"SOFTWARE\\Mixed\\Count number"}},
-        {"the root decides the tree",
-         {1, "Software", kRegistryString, "Mixed\\T*"}, {"Software\\Mixed\\Text string"}},
+        {"the root decides the tree", {1, "Software", kRegistryString, "Mixed\\T*"}, {"Software\\Mixed\\Text string"}},
         {"an empty pattern has no component to match", {2, "SOFTWARE\\Mixed", kRegistryString, ""}, {}},
         {"an unknown root reads nothing", {7, "SOFTWARE", kRegistryString, "*"}, {}},
     };
@@ -118,21 +115,20 @@ TEST(RegistryScanTest, LimitsEndABranchWithoutCuttingNames) {
     registry.Machine("SOFTWARE\\Deep\\" + longName, "Dir", "C:\\x");
     registry.Machine("SOFTWARE\\Deep\\short", "Dir", "C:\\y");
     registry.Machine("SOFTWARE\\Deep\\short", std::string(400, 'v'), "C:\\z");
-    EXPECT_EQ(Describe(findRegistryMatches(registry, {2, "SOFTWARE\\Deep", kRegistryString, "*\\*"})),
-              (std::vector<std::string>{"SOFTWARE\\Deep\\" + longName + "\\Dir string",
-                                        "SOFTWARE\\Deep\\short\\Dir string",
-                                        "SOFTWARE\\Deep\\short\\" + std::string(400, 'v') + " string"}));
+    EXPECT_EQ(
+        Describe(findRegistryMatches(registry, {2, "SOFTWARE\\Deep", kRegistryString, "*\\*"})),
+        (std::vector<std::string>{"SOFTWARE\\Deep\\" + longName + "\\Dir string", "SOFTWARE\\Deep\\short\\Dir string",
+                                  "SOFTWARE\\Deep\\short\\" + std::string(400, 'v') + " string"}));
 
     // A key path beyond 2047 characters is not walked into.
     std::string deep = "SOFTWARE";
     for (int i = 0; i < 9; ++i) deep += "\\" + std::string(250, static_cast<char>('a' + i));
     registry.Machine(deep, "Dir", "C:\\deep");
-    EXPECT_TRUE(findRegistryMatches(registry, {2, "SOFTWARE", kRegistryString, "a*\\*\\*\\*\\*\\*\\*\\*\\*\\Dir"})
-                    .empty());
+    EXPECT_TRUE(
+        findRegistryMatches(registry, {2, "SOFTWARE", kRegistryString, "a*\\*\\*\\*\\*\\*\\*\\*\\*\\Dir"}).empty());
     // A component pair beyond 511 characters matches nothing.
     const std::string longPattern = std::string(300, '*') + "\\" + std::string(300, '*');
-    EXPECT_TRUE(
-        findRegistryMatches(registry, {2, "SOFTWARE\\Deep", kRegistryString, longPattern.c_str()}).empty());
+    EXPECT_TRUE(findRegistryMatches(registry, {2, "SOFTWARE\\Deep", kRegistryString, longPattern.c_str()}).empty());
 }
 
 class ScanProtocolTest : public run_state::testing::ScratchFolderTest {

@@ -21,8 +21,8 @@ public:
     std::unique_ptr<jobs::T_Job> Copy(std::string description, std::string source, std::string destination,
                                       jobs::CopyFlags flags) override;
     std::unique_ptr<jobs::T_Job> Remove(std::string description, std::string path) override;
-    std::unique_ptr<jobs::T_Job> WriteProductValue(std::string callName, std::string description,
-                                                   std::string valueName, std::string text) override;
+    std::unique_ptr<jobs::T_Job> WriteProductValue(std::string callName, std::string description, std::string valueName,
+                                                   std::string text) override;
     std::unique_ptr<jobs::T_Job> RegisterComponent(std::string description, std::string library) override;
 };
 

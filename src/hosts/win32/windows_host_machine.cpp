@@ -32,7 +32,8 @@ std::vector<std::string> WindowsHostMachine::SubdirectoryNames(const std::string
 
 std::string WindowsHostMachine::CommonAppDataFolder() {
     wchar_t path[MAX_PATH] = {};
-    if (::SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
+    if (::SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path) !=
+        S_OK)
         return {};
     return support::win32::Narrow(path);
 }

@@ -11,11 +11,16 @@ namespace registry = support::registry;
 
 std::uint32_t KindOf(registry::ValueType type) {
     switch (type) {
-        case registry::ValueType::String: return kRegistryString;
-        case registry::ValueType::ExpandString: return kRegistryExpandString;
-        case registry::ValueType::Number: return kRegistryNumber;
-        case registry::ValueType::Binary: return kRegistryBinary;
-        case registry::ValueType::Other: break;
+        case registry::ValueType::String:
+            return kRegistryString;
+        case registry::ValueType::ExpandString:
+            return kRegistryExpandString;
+        case registry::ValueType::Number:
+            return kRegistryNumber;
+        case registry::ValueType::Binary:
+            return kRegistryBinary;
+        case registry::ValueType::Other:
+            break;
     }
     return 0;
 }
@@ -34,8 +39,7 @@ bool WindowsRegistryReader::SubKeyNames(std::uint32_t root, const std::string& k
     return r && registry::EnumerateSubKeys(*r, key, names);
 }
 
-bool WindowsRegistryReader::Values(std::uint32_t root, const std::string& key,
-                                   std::vector<RegistryValueInfo>& values) {
+bool WindowsRegistryReader::Values(std::uint32_t root, const std::string& key, std::vector<RegistryValueInfo>& values) {
     values.clear();
     const std::optional<registry::Root> r = ScanRoot(root);
     std::vector<registry::ValueEntry> entries;

@@ -239,7 +239,8 @@ void RunSetup() {
                                     run_state::GetVariableNumber(run_state::kVarDstAppSize) / 1'048'576 + 1);
     // Host editors; an uninstall removes only what its journal lists.
     hosts::HostPluginListPtr hostList;
-    if (mode != kModeUninstall) hostList = hosts::CreateHostPluginList(hosts::win32::RunHostEnvironment(), Options().hosts);
+    if (mode != kModeUninstall)
+        hostList = hosts::CreateHostPluginList(hosts::win32::RunHostEnvironment(), Options().hosts);
 
     int startPage = kPageInstall;
     switch (mode) {

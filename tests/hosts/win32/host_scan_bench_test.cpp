@@ -28,8 +28,8 @@ TEST(HostScanBench, DISABLED_TwentyThousandKeys) {
         for (int version = 0; version < 100; ++version) {
             const std::string key = support::Format("%s\\Editor %03d\\%d.0", kBenchKey, product, version);
             HKEY created = nullptr;
-            ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, support::Utf8ToWide(key).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                      nullptr, &created, nullptr),
+            ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, support::Utf8ToWide(key).c_str(), 0, nullptr, 0,
+                                      KEY_ALL_ACCESS, nullptr, &created, nullptr),
                       ERROR_SUCCESS);
             RegSetValueExW(created, L"InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                            static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
@@ -38,7 +38,8 @@ TEST(HostScanBench, DISABLED_TwentyThousandKeys) {
     }
     WindowsRegistryReader reader;
     const auto start = std::chrono::steady_clock::now();
-    const RegistryMatchSet matches = findRegistryMatches(reader, {1, kBenchKey, kRegistryString, "*Editor*\\*\\InstallPath"});
+    const RegistryMatchSet matches =
+        findRegistryMatches(reader, {1, kBenchKey, kRegistryString, "*Editor*\\*\\InstallPath"});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(matches.size(), 20000u);
     std::printf("scan of 20,200 keys: %.3f s, %.0f keys/s\n", seconds, 20200 / seconds);

@@ -56,11 +56,13 @@ TEST_F(WindowsHostEnvironmentTest, FileFactsOfTheMachine) {
 
 TEST_F(WindowsHostEnvironmentTest, TheRegistryJobWritesIntoTheProductKey) {
     WindowsHostJobMaker maker;
-    std::unique_ptr<jobs::T_Job> job = maker.WriteProductValue("Premiere_Job_MkRegistry", "Prepare", "premdir", "C:\\x");
+    std::unique_ptr<jobs::T_Job> job =
+        maker.WriteProductValue("Premiere_Job_MkRegistry", "Prepare", "premdir", "C:\\x");
     jobs::T_SilentProgress progress;
     ASSERT_TRUE(job->Execute(progress));
     std::string text;
-    EXPECT_TRUE(registry::ReadString(registry::Root::Machine, "SOFTWARE\\Quorin\\NivelmarkHostTest\\9.9", "premdir", text));
+    EXPECT_TRUE(
+        registry::ReadString(registry::Root::Machine, "SOFTWARE\\Quorin\\NivelmarkHostTest\\9.9", "premdir", text));
     EXPECT_EQ(text, "C:\\x");
 
     // A dry run writes nothing.

@@ -24,8 +24,7 @@ void WriteRaw(HKEY root, const std::string& key, const std::wstring& name, DWORD
     ASSERT_EQ(RegSetValueExW(created, name.c_str(), 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
     RegCloseKey(created);
 }
-void WriteText(HKEY root, const std::string& key, const std::wstring& name, const std::wstring& text,
-               REGSAM view = 0) {
+void WriteText(HKEY root, const std::string& key, const std::wstring& name, const std::wstring& text, REGSAM view = 0) {
     WriteRaw(root, key, name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)), view);
 }
 void DeleteTree(HKEY root, const std::string& key, REGSAM view = 0) {
@@ -65,10 +64,10 @@ TEST_F(WindowsRegistryReaderTest, ScansTheRealRegistryInSortedOrderWithTypes) {
 
     const RegistryScanSpec spec{1, kScratchKey, kRegistryString | kRegistryNumber, "*Editor*\\*\\Plug-InsDir"};
     const RegistryMatchSet matches = findRegistryMatches(reader_, spec);
-    EXPECT_EQ(FullPaths(matches), (std::vector<std::string>{base + "\\Editor Pro\\10.0\\Plug-InsDir string",
-                                                            base + "\\Editor Pro\\11.0\\Plug-InsDir number",
-                                                            base + "\\Editor Pro\\12.0\\Plug-InsDir string",
-                                                            base + "\\Editor Pro\\9.0\\Plug-InsDir string"}));
+    EXPECT_EQ(FullPaths(matches),
+              (std::vector<std::string>{
+                  base + "\\Editor Pro\\10.0\\Plug-InsDir string", base + "\\Editor Pro\\11.0\\Plug-InsDir number",
+                  base + "\\Editor Pro\\12.0\\Plug-InsDir string", base + "\\Editor Pro\\9.0\\Plug-InsDir string"}));
     std::string text;
     ASSERT_EQ(matches.size(), 4u);
     EXPECT_TRUE(readMatchString(reader_, matches[0], text));
@@ -87,7 +86,8 @@ TEST_F(WindowsRegistryReaderTest, SeesTheThirtyTwoBitViewOnly) {
     const std::string base = kScratchKey;
     WriteText(HKEY_LOCAL_MACHINE, base + "\\Only64", L"Dir", L"C:\\64", KEY_WOW64_64KEY);
     WriteText(HKEY_LOCAL_MACHINE, base + "\\Only32", L"Dir", L"C:\\32", KEY_WOW64_32KEY);
-    const std::vector<std::string> found = FullPaths(findRegistryMatches(reader_, {2, kScratchKey, kRegistryString, "*\\Dir"}));
+    const std::vector<std::string> found =
+        FullPaths(findRegistryMatches(reader_, {2, kScratchKey, kRegistryString, "*\\Dir"}));
     EXPECT_EQ(found, (std::vector<std::string>{base + "\\Only32\\Dir string"}));
 }
 
