@@ -27,6 +27,11 @@ for folder in "Adobe/Adobe Premiere Pro CS4/Plug-ins/Common/Quorin" "Adobe/Adobe
     mkdir -p "$pf/$folder"
 done
 mkdir -p "$NM_DRIVE_C/ProgramData/Magix/Common"
+# A Premiere that only the folder search finds, with an old plug-in in a language folder.
+elements="$pf/Adobe/Adobe Premiere Elements 7"
+mkdir -p "$elements/Plug-ins/Common" "$elements/Plug-ins/de_DE"
+cp "$(dirname "$NM_EXE")/tests/fixtures/sample/vx-guiexp.dll" "$elements/Plug-ins/de_DE/vf-quorin-nivelmark.prm" 2>/dev/null \
+    || printf 'old plug-in\n' > "$elements/Plug-ins/de_DE/vf-quorin-nivelmark.prm"
 for fixture in premiere corel rexedit edius5 edius6 pinnacle-edition pinnacle-studio avid-studio media-composer \
     after-effects sony-vegas; do
     import_reg "$fixture.reg" 32
@@ -53,6 +58,11 @@ PY
 }
 
 q() { printf '%s' "$1" | sed 's/\\/\\\\/g'; }  # a path as "%#S" shows it
+
+# Fails unless a line of the file is exactly TEXT.
+expect_exact() {
+    grep -q -x -F -- "$2" "$1" || fail "no line '$2' in $1"
+}
 P='C:\Program Files (x86)'
 
 protocol=$(run_for_protocol "$pkg" SILENT DRY ALLPLUGS)
@@ -65,6 +75,7 @@ expect_in_order "$NM_WORK/allplugs.txt" \
     '1: "SOFTWARE\Adobe\Premiere Pro\CurrentVersion\Plug-InsDir"' \
     "    \"$(q "$P\\Adobe\\Adobe Premiere Pro CS4\\Plug-ins\\Common\\Quorin")\"" \
     '---------- end ------------' \
+    "    \"$(q "$P\\Adobe\\Adobe Premiere Pro CS4\\plug-ins\\Common")\"" '    skip - already in job-list' \
     $'\nScan Corel\n' "    \"$(q "$P\\Corel\\Corel VideoStudio Pro X5\\vft_plug")\"" \
     $'\nScan RexEdit\n' "    \"$(q "$P\\Canopus\\REXEdit\\Effect")\"" \
     $'\nScan edius 4,5\n' "    \"$(q "$P\\Canopus\\EDIUS 5\\Plugin")\"" '    skip - already in job-list' \
@@ -98,6 +109,15 @@ for destination in \
     [ "$count" = 1 ] || fail "job list shows $P\\$destination $count times"
 done
 expect_line "$protocol" 'C:\\ProgramData\\Magix\\Common\\VideoImportPlugins\\NivelmarkMagixImporter.dll'
+# Premiere Elements, found by the folder search alone (its place among the
+# folder results follows the directory listing).
+expect_exact "$protocol" "    \"$(q "$P\\Adobe\\Adobe Premiere Elements 7\\plug-ins\\Common")\""
+# The folder-search entry's language folders: the old plug-in goes; the
+# registry entry's search lists its own "Quorin" folder and removes nothing.
+expect_exact "$protocol" "Looking for localize-names \"$P\\Adobe\\Adobe Premiere Elements 7\\plug-ins\": de_DE/vf-quorin-nivelmark.prm "
+# Each of its two entries (importer and filter) searches and finds the file.
+[ "$(sed -n '/^List of Jobs:/,/^Begin processing/p' "$protocol" | grep -c '^[0-9]*) Remove old plugin$')" = 2 ] \
+    || fail "not the two removals of the old plug-in in de_DE"
 snapshot "$NM_WORK/after-dry.txt"
 if diff "$NM_WORK/before.txt" "$NM_WORK/after-dry.txt" > "$NM_WORK/dry.diff"; then :; else
     # A dry run makes the root folders of its tree copies (program, data, the
@@ -122,6 +142,7 @@ rmdir "$pf/Sony/Vegas Pro 11.0/OFX Video Plug-Ins/Nivelmark.bundel" "$pf/Canopus
 remove_dry_folders
 
 # The round trip: an older Premiere plug-in is replaced and comes back.
+rm -rf "$elements"
 quorin="$pf/Adobe/Adobe Premiere Pro CS4/Plug-ins/Common/Quorin"
 python3 - "$pkg/current/vf-quorin-nivelmark.prm" "$quorin/vf-quorin-nivelmark.prm" <<'PY'
 import re, sys
@@ -154,4 +175,29 @@ run_uninstall_entry
 cmp "$quorin/vf-quorin-nivelmark.prm" "$NM_WORK/old-plugin.prm" || fail "the old plug-in did not come back after an update"
 snapshot "$NM_WORK/after-update-uninstall.txt"
 expect_no_leftovers "$NM_WORK/before-install.txt" "$NM_WORK/after-update-uninstall.txt"
+
+# Hostile registry data, and more RexEdit installations than the table
+# keeps: a protocol line for each, no crash.
+import_reg hostile.reg 32
+python3 - "$NM_WORK/many.reg" <<'PY'
+import sys
+with open(sys.argv[1], 'w', newline='\r\n') as out:
+    out.write('REGEDIT4\n\n')
+    for i in range(300):
+        out.write('[HKEY_LOCAL_MACHINE\\SOFTWARE\\Canopus\\Rex%03d\\Installation]\n' % i)
+        out.write('"DestDir"="C:\\\\Rex\\\\%03d"\n\n' % i)
+PY
+wine reg import "$(winepath -w "$NM_WORK/many.reg")" /reg:32 >/dev/null 2>&1 || fail "cannot import the 300 installations"
+for i in $(seq -w 0 299); do mkdir -p "$NM_DRIVE_C/Rex/$i/Effect"; done
+protocol=$(run_for_protocol "$pkg" SILENT DRY REXEDIT)
+expect_exact "$protocol" '    skip - "Canopus\REXEdit" not an absolute path'
+expect_exact "$protocol" "    skip - \"$P\\Canopus\\A;B\" holds a ';'"
+expect_exact "$protocol" "    skip - \"$P\\Canopus\\100%k19\" holds a '%'"
+expect_exact "$protocol" '1: skip - registry path of 342 characters, name of 303: too long'
+# A base key that does not exist: the block is empty.
+expect_in_order "$protocol" $'HKEY_LOCAL_MACHINE:SOFTWARE\\Canopus\\DVRaptor\\Installation\\DestDir\n\n---------- end'
+[ "$(grep -c '^    skip - host table full (255 entries)$' "$protocol")" = 46 ] || fail "not 46 installations beyond the table"
+! grep -q -F 'Canopus\Number' "$protocol" || fail "a number value was taken for a path"
+[ "$(sed -n '/^List of Jobs:/,/^Begin processing/p' "$protocol" | grep -c '^[0-9]*) Canopus plug-in')" = 255 ] \
+    || fail "not 255 RexEdit copies"
 echo "PASS: hosts"
