@@ -60,6 +60,25 @@ for lang in de gb fr; do
     printf 'help %s\n' "$lang" > "$cur/extrahelp/$lang/nivelmark-studio.chm"
 done
 
+# Every host plug-in of the host table. The host jobs compare version
+# tags (copy flags 0x4006, 0x4007, 0x06), so each of those files carries
+# one; the other companions are copied by time.
+for plugin in im-quorin-nivelmark.prm vf-quorin-nivelmark.prm nivelmark-rex.dll Nivelmark40Vegas.dll \
+    nivelmark4.tpi .corel/QuorinNivelmark40Corel4.vft .corel/QuorinPathway40Corel4.vft \
+    .corel/QuorinRididoro40Corel4.vft .pinnacle/quorinnivelmark.fex .pinnacle/quorinnivelmark2.fex \
+    .avid2/quorin-nivelmark2.fex .edius6/quorin-nivelmark.tpi .edius65/quorin-nivelmark.tpi \
+    .edius7/quorin-nivelmark.tpi .avid/quorin-nivelmark.avx .magixdelux/NivelmarkMagixImporter.dll \
+    .ae/quorin-nivelmark.aex .ofx/Nivelmark.bundel/Contents/Win32/Nivelmark.ofx; do
+    mkdir -p "$cur/$(dirname "$plugin")"
+    name=$(basename "$plugin")
+    tagged_copy "$sample/vx-guiexp.dll" "$cur/$plugin" "${name%.*}"
+done
+printf '<?xml version="1.0"?>\n<!-- $VER: nivelmark-filter %s (13.12.2026) -->\n<filter/>\n' "$version" \
+    > "$cur/.pinnacle/nivelmark-filter.xml"
+printf 'filter description %s\n' "$version" > "$cur/.avid2/quorin-nivelmark-filter.fxt"
+printf 'icon %s\n' "$version" > "$cur/.avid2/quorin-nivelmark.png"
+printf 'importer settings %s\n' "$version" > "$cur/.magixdelux/NivelmarkImpoter.vxx"
+
 # Personal files and common data, named by the package's own ops.txt.
 mkdir -p "$cur/personal/workshops" "$cur/allappdata" "$cur/alldocuments"
 for ext in jpg tif avi tga gif nvpj dat txt xml bat; do

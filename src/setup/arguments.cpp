@@ -71,10 +71,11 @@ constexpr ModeKeyword kModeKeywords[] = {
     {kArgExtraPack, 4},
 };
 
-void SetAllHosts(HostFlags& hosts, bool withAllPlugsOnly) {
+// ALLPLUGS and ALLPKT: every family, After Effects and Sony Vegas too.
+void SetAllHosts(HostFlags& hosts) {
     hosts.premiere = hosts.corel = hosts.rexEdit = hosts.edius = hosts.directShow = true;
     hosts.pinnacleStudio = hosts.pinnacleEdition = hosts.avidXpress = hosts.magix = true;
-    if (withAllPlugsOnly) hosts.afterEffects = hosts.sony = true;
+    hosts.afterEffects = hosts.sony = true;
 }
 
 // Values come from the command line (UTF-8) or from arguments files, which
@@ -124,10 +125,10 @@ void ApplyArguments(const run_state::ArgsParse& parse, Machine& machine) {
     if (on(kArgCpApp)) options.copyApplication = true;
     if (on(kArgPremiere)) options.hosts.premiere = true;
     if (on(kArgAllPkt)) {
-        SetAllHosts(options.hosts, false);
+        SetAllHosts(options.hosts);
         options.copyApplication = true;
     }
-    if (on(kArgAllPlugs)) SetAllHosts(options.hosts, true);
+    if (on(kArgAllPlugs)) SetAllHosts(options.hosts);
     if (on(kArgRexEdit)) options.hosts.rexEdit = true;
     if (given(kArgLagId)) options.languageCode = number(kArgLagId);
     if (on(kArgHideUpdateUrl)) options.hideUpdateUrl = true;

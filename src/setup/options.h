@@ -4,21 +4,12 @@
 
 #include <cstdint>
 
+#include "hosts/plugin_files.h"
+
 namespace setup {
 
-struct HostFlags {
-    bool premiere = false;
-    bool corel = false;
-    bool rexEdit = false;
-    bool edius = false;
-    bool directShow = false;
-    bool pinnacleStudio = false;  // also Avid Studio
-    bool pinnacleEdition = false;
-    bool avidXpress = false;
-    bool magix = false;
-    bool afterEffects = false;  // only through ALLPLUGS
-    bool sony = false;          // only through ALLPLUGS
-};
+// PREMIERE, COREL, ... and ALLPLUGS: the host families to look for.
+using HostFlags = hosts::HostSwitches;
 
 struct RunOptions {
     bool silent = false;

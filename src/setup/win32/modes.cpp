@@ -1,5 +1,7 @@
 #include "setup/win32/modes.h"
 
+#include "hosts/host_plugin_list.h"
+#include "hosts/win32/windows_host_environment.h"
 #include "jobs/job_list.h"
 #include "jobs/shell_execute_report.h"
 #include "jobs/win32/external_setup_job.h"
@@ -99,7 +101,8 @@ bool RegistryRoundTrip(const std::string& key) {
     return created;
 }
 
-SilentFallback RunSilently(int mode) {
+// The silent run with the host jobs of the list; what it fell back for, if it did.
+SilentFallback RunSilently(int mode, hosts::HostPluginListPtr& hostList) {
     run_state::LogInfo(nullptr, "Use silent mode\n");
     WindowsDestinationMachine drives;
     // INSTALLDIR chooses the folder of an install; the other modes work on
@@ -108,6 +111,10 @@ SilentFallback RunSilently(int mode) {
     if ((checkGivenFolder && !AcceptGivenInstallDirectory(drives)) || !SilentDestination(drives)) {
         run_state::LogWarn("", "Cannot get destination-path for silent install. Fallback to standard-install mode.\n");
         return SilentFallback::NoDestination;
+    }
+    if (hostList) {
+        hostList->createHostJobs();
+        hostList.reset();
     }
     jobs::LogJobList();
     if (jobs::ProcessJobsSilently()) return SilentFallback::None;
@@ -265,6 +272,10 @@ void RunSetup() {
     }
     run_state::SetVariableFormatted(run_state::kVarDstAppSize, "%DMBytes",
                                     run_state::GetVariableNumber(run_state::kVarDstAppSize) / 1'048'576 + 1);
+    // Host editors; an uninstall removes only what its journal lists.
+    hosts::HostPluginListPtr hostList;
+    if (mode != kModeUninstall)
+        hostList = hosts::CreateHostPluginList(hosts::win32::RunHostEnvironment(), Options().hosts);
 
     int startPage = kPageInstall;
     switch (mode) {
@@ -302,7 +313,7 @@ void RunSetup() {
     const bool nothingToWorkOn = startPage == kPageUpdateWithoutInstallation ||
                                  startPage == kPageExtraPackWithoutInstallation;
     if (Options().silent) {
-        const SilentFallback fallback = nothingToWorkOn ? SilentFallback::InstallationMissing : RunSilently(mode);
+        const SilentFallback fallback = nothingToWorkOn ? SilentFallback::InstallationMissing : RunSilently(mode, hostList);
         if (fallback == SilentFallback::None) return;
         LogMissingInstallation(startPage);
         run_state::ReportRunFailure(ExitCodeOf(fallback));
