@@ -8,7 +8,6 @@
 # the old plug-in back byte for byte with nothing else left.
 NM_TEST=hosts
 . "$(dirname "$0")/lib_wine.sh"
-shopt -s inherit_errexit
 
 fixtures="$NM_SOURCE/tests/fixtures/hosts"
 pf="$NM_DRIVE_C/Program Files (x86)"
@@ -118,28 +117,13 @@ expect_exact "$protocol" "Looking for localize-names \"$P\\Adobe\\Adobe Premiere
 # Each of its two entries (importer and filter) searches and finds the file.
 [ "$(sed -n '/^List of Jobs:/,/^Begin processing/p' "$protocol" | grep -c '^[0-9]*) Remove old plugin$')" = 2 ] \
     || fail "not the two removals of the old plug-in in de_DE"
+# A dry run changes nothing but the protocol copy.
 snapshot "$NM_WORK/after-dry.txt"
-if diff "$NM_WORK/before.txt" "$NM_WORK/after-dry.txt" > "$NM_WORK/dry.diff"; then :; else
-    # A dry run makes the root folders of its tree copies (program, data, the
-    # OFX bundle) and the folder of a make-directory job (RexEdit), nothing else.
-    if grep '^[<>]' "$NM_WORK/dry.diff" | grep -v -x \
-        -e '> file:./Program Files (x86)/Quorin' -e '> file:./Program Files (x86)/Quorin/Nivelmark-4.0' \
-        -e '> file:./ProgramData/Nivelmark' -e '> file:./users/[^/]*/Documents/Nivelmark' \
-        -e '> file:./ProgramData/Microsoft/Windows/Start Menu/Programs/Quorin' \
-        -e '> file:./users/[^/]*/AppData/Roaming/Quorin' \
-        -e '> file:./users/[^/]*/AppData/Roaming/Quorin/Nivelmark-4.0' \
-        -e '> file:./Program Files (x86)/Sony/Vegas Pro 11.0/OFX Video Plug-Ins/Nivelmark.bundel' \
-        -e '> file:./Program Files (x86)/Canopus/REXEdit/Nivelmark' | grep -q .; then
-        cat "$NM_WORK/dry.diff" >&2
-        fail "the dry run changed more than its folders"
-    fi
-fi
+expect_no_leftovers "$NM_WORK/before.txt" "$NM_WORK/after-dry.txt"
 
 # ALLPKT: the same families, After Effects and Sony Vegas included.
 protocol=$(run_for_protocol "$pkg" SILENT DRY ALLPKT)
 expect_in_order "$protocol" $'\nScan premiere:\n' $'\nScan MagixDelux\n' $'\nScan AfterEffects\n' $'\nScan SonyVegas\n'
-rmdir "$pf/Sony/Vegas Pro 11.0/OFX Video Plug-Ins/Nivelmark.bundel" "$pf/Canopus/REXEdit/Nivelmark"
-remove_dry_folders
 
 # The round trip: an older Premiere plug-in is replaced and comes back.
 rm -rf "$elements"
