@@ -12,6 +12,7 @@
 #include "diagnostics/win32/mapi_mail.h"
 #include "run_state/protocol.h"
 #include "run_state/scratch_protocol_environment.h"
+#include "run_state/scripted_requester.h"
 #include "run_state/variables.h"
 #include "support/win32/windows_api.h"
 
@@ -143,6 +144,20 @@ TEST_F(SupportMail, ARefusalOfTheClientIsOneErrorLine) {
     EXPECT_NE(protocol.find("mail: [13] The user canceled one of the dialog boxes, SysErr=1 [0x1]\n"),
               std::string::npos)
         << protocol;
+}
+
+TEST_F(SupportMail, AMailThatCannotBeHandedOverIsAnErrorNotice) {
+    run_state::SetVariableText(142, "Error while generating e-mail.");
+    ::SetEnvironmentVariableA("NM_FAKE_MAPI_RESULT", "26");
+    run_state::testing::ScriptedRequester requester;
+    StartSupportMail();
+    ASSERT_EQ(requester.asked.size(), 1u);
+    EXPECT_EQ(requester.asked[0].kind, run_state::RequesterKind::Error);
+    EXPECT_EQ(requester.asked[0].body, "Error while generating e-mail.");
+
+    ::SetEnvironmentVariableA("NM_FAKE_MAPI_RESULT", nullptr);
+    StartSupportMail();
+    EXPECT_EQ(requester.asked.size(), 1u) << "no notice when the client took the mail";
 }
 
 TEST_F(SupportMail, WithoutRecipientAndSubjectTheMakersSupportGetsIt) {
