@@ -23,4 +23,11 @@ struct IDC_Rect {
     friend bool operator==(const IDC_Rect&, const IDC_Rect&) = default;
 };
 
+// A pixel constant of the design (made for 96 DPI) at a window's DPI,
+// rounded to the nearest pixel.
+inline int ScalePixels(int pixels, int dpi) {
+    const long long scaled = static_cast<long long>(pixels) * dpi;
+    return static_cast<int>(scaled >= 0 ? (scaled + 48) / 96 : (scaled - 48) / 96);
+}
+
 }  // namespace vazoz_aro

@@ -37,6 +37,9 @@ public:
     // A gadget that fills its cell across the group even without the
     // stretch alignment (multi-line fields, progress bars, nested groups).
     virtual bool WantsStretch() const { return false; }
+    // The window's DPI changed: take the fonts of the new DPI; every size
+    // is measured again.
+    virtual void ApplyDpi() {}
 
     IDC_GuiGroupInterface* Parent() const { return parent_; }
     void SetParent(IDC_GuiGroupInterface* parent) { parent_ = parent; }

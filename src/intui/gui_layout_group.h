@@ -97,6 +97,11 @@ public:
         InvalidateLayout();
     }
 
+    void ApplyDpi() override {
+        this->Layout().ClearMeasured();
+        for (auto& item : this->Children()) item.gadget->ApplyDpi();
+    }
+
     void InvalidateLayout() override {
         this->Layout().ClearMeasured();
         if (IDC_GuiGroupInterface* parent = this->Parent()) parent->InvalidateLayout();
