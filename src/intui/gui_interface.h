@@ -19,7 +19,8 @@ public:
 
 class IDC_GuiInterface {
 public:
-    virtual ~IDC_GuiInterface() = default;
+    // A gadget that goes leaves its group, whichever of the two goes first.
+    virtual ~IDC_GuiInterface();
 
     // The layout's operations, in the order every group implements them.
     virtual void SetEnabled(bool enabled) = 0;
@@ -60,6 +61,12 @@ public:
     virtual void SetChildMargins(IDC_GuiInterface& child, int before, int after) = 0;
     // A child's sizes changed (its text, font or children): measure again.
     virtual void InvalidateLayout() = 0;
+    // The child is being destroyed: drop its item without calling it.
+    virtual void ForgetChild(IDC_GuiInterface& child) = 0;
 };
+
+inline IDC_GuiInterface::~IDC_GuiInterface() {
+    if (parent_ != nullptr) parent_->ForgetChild(*this);
+}
 
 }  // namespace vazoz_aro

@@ -26,6 +26,10 @@ public:
 
     explicit IDC_GuiLayoutGroup(IDC_MemPool& pool = ChildItemPool())
         : Base(IDC_MemPoolReference<IDC_MemPool>(pool)) {}
+    // The children that are still there outlive the group: they forget it.
+    ~IDC_GuiLayoutGroup() override {
+        for (auto& item : this->Children()) item.gadget->SetParent(nullptr);
+    }
 
     void SetEnabled(bool enabled) override {
         enabled_ = enabled;
@@ -100,6 +104,11 @@ public:
     void ApplyDpi() override {
         this->Layout().ClearMeasured();
         for (auto& item : this->Children()) item.gadget->ApplyDpi();
+    }
+
+    void ForgetChild(IDC_GuiInterface& child) override {
+        if (intui_layouter::IDC_ChildItem* item = this->Children().Find(child)) this->DropItem(*item);
+        InvalidateLayout();
     }
 
     void InvalidateLayout() override {

@@ -15,7 +15,7 @@ public:
     explicit IDC_LayoutInterface(PoolReference pool) : pool_(pool) {}
     IDC_LayoutInterface(const IDC_LayoutInterface&) = delete;
     IDC_LayoutInterface& operator=(const IDC_LayoutInterface&) = delete;
-    // Frees the items only: the child gadgets may be gone already.
+    // Frees the items; the group above has let its children go already.
     ~IDC_LayoutInterface() override {
         while (intui_layouter::IDC_ChildItem* item = children_.First()) DropItem(*item);
     }

@@ -129,3 +129,24 @@ TEST(Group, ChildItemsComeFromTheGroupsPoolAndGoBack) {
 
 }  // namespace
 }  // namespace vazoz_aro
+
+namespace vazoz_aro {
+namespace {
+
+TEST(Group, GroupAndChildCanGoInEitherOrder) {
+    FakeGadget stays({0, 0}, {10, 10});
+    {
+        IDC_Group group;
+        group.AddChild(stays);
+        {
+            FakeGadget goesFirst({0, 0}, {10, 10});
+            group.AddChild(goesFirst);
+        }
+        ASSERT_TRUE(group.SetBounds({0, 0, 9, 99}));
+        EXPECT_EQ(stays.Bounds(), (IDC_Rect{0, 0, 9, 99}));  // the gone child left no item behind
+    }
+    EXPECT_EQ(stays.Parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace vazoz_aro
