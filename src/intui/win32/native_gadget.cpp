@@ -71,19 +71,13 @@ void NativeGadget::TakeTextFromWindow() {
 
 std::wstring NativeGadget::WindowText() const { return support::win32::Wide(text_); }
 
-void NativeGadget::SetFont(vazoz_aro::IDC_NativeFont* font) {
+void NativeGadget::SetFont(vazoz_aro::IDC_PredefinedFont font) {
     font_ = font;
     if (window_ != nullptr) ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
     if (vazoz_aro::IDC_GuiGroupInterface* group = Parent()) group->InvalidateLayout();
 }
 
-HFONT NativeGadget::FontHandle() const {
-    if (font_ != nullptr) {
-        font_->Realize(Dpi());
-        return font_->Handle();
-    }
-    return vazoz_aro::PredefinedNativeFont(vazoz_aro::IDC_PredefinedFont::Normal, Dpi()).Handle();
-}
+HFONT NativeGadget::FontHandle() const { return vazoz_aro::PredefinedNativeFont(font_, Dpi()).Handle(); }
 
 void NativeGadget::ApplyDpi() {
     if (window_ != nullptr) ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);

@@ -35,8 +35,9 @@ public:
     // The text or label; literals name the encoding they were written in.
     void SetText(std::string_view text, support::SourceEncoding encoding = support::SourceEncoding::Utf8);
     const std::string& Text() const { return text_; }
-    // Null: the predefined normal font of the window's DPI.
-    void SetFont(vazoz_aro::IDC_NativeFont* font);
+    // One of the predefined fonts (normal unless set), made for the
+    // window's DPI.
+    void SetFont(vazoz_aro::IDC_PredefinedFont font);
     void SetTooltip(std::string_view text);
     void SetCallback(Callback callback) { callback_ = std::move(callback); }
     int Id() const { return id_; }
@@ -74,7 +75,7 @@ private:
     int id_;
     std::string text_;
     std::string tooltip_;
-    vazoz_aro::IDC_NativeFont* font_ = nullptr;
+    vazoz_aro::IDC_PredefinedFont font_ = vazoz_aro::IDC_PredefinedFont::Normal;
     Callback callback_;
     Win32Parent* parent_ = nullptr;
     HWND window_ = nullptr;

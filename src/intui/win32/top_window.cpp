@@ -66,14 +66,18 @@ RECT TopWindow::FittingWindowRect() const {
     const_cast<vazoz_aro::IDC_Group&>(root_).PreferredSize(preferred);
     RECT frame{0, 0, preferred.width, preferred.height};
     ::AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
-    MONITORINFO monitor{sizeof monitor};
-    ::GetMonitorInfoW(::MonitorFromWindow(parent_.window, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT work = monitor.rcWork;
+    const RECT work = WorkArea();
     const LONG width = std::min(frame.right - frame.left, work.right - work.left);
     const LONG height = std::min(frame.bottom - frame.top, work.bottom - work.top);
     const LONG left = work.left + (work.right - work.left - width) / 2;
     const LONG top = work.top + (work.bottom - work.top - height) / 2;
     return {left, top, left + width, top + height};
+}
+
+RECT TopWindow::WorkArea() const {
+    MONITORINFO monitor{sizeof monitor};
+    ::GetMonitorInfoW(::MonitorFromWindow(parent_.window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
 }
 
 void TopWindow::SetDefaultButton(ButtonGadget* button) {
@@ -129,18 +133,26 @@ LRESULT TopWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!root_.MinimumSize(minimum)) break;
             RECT frame{0, 0, minimum.width, minimum.height};
             ::AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
+            // Never larger than the work area, even when the content needs more.
+            const RECT work = WorkArea();
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
+            info->ptMinTrackSize = {std::min(frame.right - frame.left, work.right - work.left),
+                                    std::min(frame.bottom - frame.top, work.bottom - work.top)};
             return 0;
         }
-        case DM_GETDEFID:
-            // Only a default button that can be pressed answers Enter.
-            if (defaultButton_ != nullptr && defaultButton_->Enabled() && defaultButton_->Shown())
-                return MAKELRESULT(kGadgetControlId, DC_HASDEFID);
-            return 0;
         case WM_COMMAND:
             if (Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam))) return 0;
             break;
+        case WM_ACTIVATE:
+            // Back to the control that had the focus when the window was left.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = ::GetFocus();
+                if (focus != nullptr && ::IsChild(parent_.window, focus)) lastFocus_ = focus;
+            } else {
+                if (lastFocus_ != nullptr && ::IsChild(parent_.window, lastFocus_)) ::SetFocus(lastFocus_);
+                KeepFocus();
+            }
+            return 0;
         case WM_DPICHANGED:
             ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -154,7 +166,9 @@ LRESULT TopWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Every child has the id 999, so commands go by window handle. Enter and
-// Escape come from the dialog keyboard with no window: ids 1 and 2.
+// Escape come from the dialog keyboard with no window: ids 1 and 2. (The
+// window names no default id: the dialog keyboard would look the button up
+// by its id, and find the first of all the children.)
 bool TopWindow::Command(int id, int notification, HWND control) {
     if (control != nullptr) {
         NativeGadget* gadget = NativeGadget::FromHandle(control);

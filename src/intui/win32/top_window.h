@@ -46,12 +46,14 @@ private:
     void ChangeDpi(int dpi, const RECT& suggested);
     void KeepFocus();
     RECT FittingWindowRect() const;
+    RECT WorkArea() const;
 
     std::string title_;
     Win32Parent parent_;
     vazoz_aro::IDC_Group root_;
     ButtonGadget* defaultButton_ = nullptr;
     std::function<void()> cancel_;
+    HWND lastFocus_ = nullptr;
 };
 
 }  // namespace intui::win32

@@ -92,7 +92,7 @@ TEST(Toolkit, PredefinedFontsFollowTheDefaultFontBySizeStep) {
 }
 
 // Without an X display Wine creates no window at all; the toolkit's Xvfb
-// run (windows_under_xvfb.sh) gives these tests a display of their own.
+// run (tests/gui/windows_under_xvfb.sh) gives these tests a display of their own.
 bool DisplayAvailable() {
     HWND probe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     if (probe == nullptr) return false;
@@ -200,7 +200,6 @@ TEST_F(Gallery, EnterPressesOnlyAUsableDefaultButtonAndEscapeCancels) {
     next.SetShown(false);
     ::SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
     EXPECT_EQ(pressed, std::vector<int>{7});
-    EXPECT_EQ(::SendMessageW(window.Handle(), DM_GETDEFID, 0, 0), 0);
 
     ::SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
     EXPECT_EQ(cancels, 1);
