@@ -87,12 +87,17 @@ public:
     }
 
     int Run() {
+        LARGE_INTEGER frequency, start, painted;
+        ::QueryPerformanceFrequency(&frequency);
+        ::QueryPerformanceCounter(&start);
         if (!window_.Create()) {
             Log("window not created");
             return 1;
         }
         progress_.Bar().SetValue(0.37);
-        window_.Show();
+        window_.Show();  // paints at once
+        ::QueryPerformanceCounter(&painted);
+        Log("first paint " + std::to_string((painted.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart) + " ms after creation");
         Log("shown");
         window_.RunMessageLoop([this] { return ended_; });
         return 0;

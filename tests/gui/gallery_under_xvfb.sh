@@ -31,7 +31,7 @@ start_gallery() {
     env "$@" timeout 300 wine "$gallery" "Z:$nm_work/$title.log" "$title" &
     probe wait "$title" 60 || fail "the gallery \"$title\" did not show"
     wait_log "$title" shown
-    echo "\"$title\" shown after $(echo "$(date +%s.%N) - $started" | bc) s"
+    echo "\"$title\" shown $(echo "$(date +%s.%N) - $started" | bc) s after its start; $(grep "^first paint" "$nm_work/$title.log")"
 }
 
 # The field of the probe's line for the window with text $2 (e.g. rect=).

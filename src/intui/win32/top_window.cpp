@@ -61,9 +61,9 @@ void TopWindow::Show() {
 
 // The window at the root's preferred size around its client area, moved
 // and shrunk into the work area of the monitor it is on.
-RECT TopWindow::FittingWindowRect() const {
+RECT TopWindow::FittingWindowRect() {
     vazoz_aro::IDC_Size preferred{400, 300};
-    const_cast<vazoz_aro::IDC_Group&>(root_).PreferredSize(preferred);
+    root_.PreferredSize(preferred);
     RECT frame{0, 0, preferred.width, preferred.height};
     ::AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
     const RECT work = WorkArea();

@@ -45,7 +45,7 @@ private:
     bool Command(int id, int notification, HWND control);
     void ChangeDpi(int dpi, const RECT& suggested);
     void KeepFocus();
-    RECT FittingWindowRect() const;
+    RECT FittingWindowRect();
     RECT WorkArea() const;
 
     std::string title_;
