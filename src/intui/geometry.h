@@ -4,6 +4,9 @@
 
 namespace vazoz_aro {
 
+// The DPI that the pixel constants of the design are made for.
+inline constexpr int kDesignDpi = 96;
+
 // The largest size the layout uses anywhere; "unlimited" means this.
 inline constexpr int kUnlimitedSize = 4000;
 
@@ -27,7 +30,7 @@ struct IDC_Rect {
 // rounded to the nearest pixel.
 inline int ScalePixels(int pixels, int dpi) {
     const long long scaled = static_cast<long long>(pixels) * dpi;
-    return static_cast<int>(scaled >= 0 ? (scaled + 48) / 96 : (scaled - 48) / 96);
+    return static_cast<int>(scaled >= 0 ? (scaled + kDesignDpi / 2) / kDesignDpi : (scaled - kDesignDpi / 2) / kDesignDpi);
 }
 
 }  // namespace vazoz_aro

@@ -15,6 +15,8 @@ class IDC_GuiGroupInterface;
 class IDC_NativeParent {
 public:
     virtual ~IDC_NativeParent() = default;
+    // The window's DPI: groups scale their spacing, borders and margins by it.
+    virtual int Dpi() const { return kDesignDpi; }
 };
 
 class IDC_GuiInterface {
@@ -38,9 +40,9 @@ public:
     // A gadget that fills its cell across the group even without the
     // stretch alignment (multi-line fields, progress bars, nested groups).
     virtual bool WantsStretch() const { return false; }
-    // The window's DPI changed: take the fonts of the new DPI; every size
-    // is measured again.
-    virtual void ApplyDpi() {}
+    // The window's DPI changed: take the fonts and pixel constants of the
+    // new DPI; every size is measured again.
+    virtual void ApplyDpi(int dpi) { (void)dpi; }
 
     IDC_GuiGroupInterface* Parent() const { return parent_; }
     void SetParent(IDC_GuiGroupInterface* parent) { parent_ = parent; }

@@ -101,9 +101,9 @@ public:
         InvalidateLayout();
     }
 
-    void ApplyDpi() override {
-        this->Layout().ClearMeasured();
-        for (auto& item : this->Children()) item.gadget->ApplyDpi();
+    void ApplyDpi(int dpi) override {
+        this->Layout().SetDpi(dpi);
+        for (auto& item : this->Children()) item.gadget->ApplyDpi(dpi);
     }
 
     void ForgetChild(IDC_GuiInterface& child) override {
@@ -118,6 +118,7 @@ public:
 
     bool Open(IDC_NativeParent& window) override {
         window_ = &window;
+        this->Layout().SetDpi(window.Dpi());
         return Attach();
     }
 

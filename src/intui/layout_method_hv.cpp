@@ -45,28 +45,31 @@ const Axis& CrossAxis(IDC_Orientation orientation) {
 
 int UsableSize(int size) { return std::clamp(size, 0, kUnlimitedSize); }
 
+// A pixel constant of the design at the window's DPI, within 0..4000.
+int UsablePixels(int pixels, int dpi) { return UsableSize(vazoz_aro::ScalePixels(UsableSize(pixels), dpi)); }
+
 float UsableWeight(float weight) { return weight > 0.0f ? std::min(weight, kMaxWeight) : 0.0f; }
 
 long long Trunc(double value) { return static_cast<long long>(value); }
 
-IDC_LayoutParameters Usable(const IDC_LayoutParameters& given) {
+IDC_LayoutParameters Usable(const IDC_LayoutParameters& given, int dpi) {
     IDC_LayoutParameters p = given;
     if (p.orientation != IDC_Orientation::Horizontal) p.orientation = IDC_Orientation::Vertical;
-    p.spacing = UsableSize(p.spacing);
-    p.borderLeft = UsableSize(p.borderLeft);
-    p.borderTop = UsableSize(p.borderTop);
-    p.borderRight = UsableSize(p.borderRight);
-    p.borderBottom = UsableSize(p.borderBottom);
+    p.spacing = UsablePixels(p.spacing, dpi);
+    p.borderLeft = UsablePixels(p.borderLeft, dpi);
+    p.borderTop = UsablePixels(p.borderTop, dpi);
+    p.borderRight = UsablePixels(p.borderRight, dpi);
+    p.borderBottom = UsablePixels(p.borderBottom, dpi);
     p.gapWeight = UsableWeight(p.gapWeight);
     p.leadingWeight = UsableWeight(p.leadingWeight);
     p.trailingWeight = UsableWeight(p.trailingWeight);
     return p;
 }
 
-// The item's margins as a rectangle's four sides, each within 0..4000.
-IDC_Rect Margins(const IDC_ChildItem& item) {
-    return {UsableSize(item.marginLeft), UsableSize(item.marginTop), UsableSize(item.marginRight),
-            UsableSize(item.marginBottom)};
+// The item's margins as a rectangle's four sides at the DPI, each within 0..4000.
+IDC_Rect Margins(const IDC_ChildItem& item, int dpi) {
+    return {UsablePixels(item.marginLeft, dpi), UsablePixels(item.marginTop, dpi), UsablePixels(item.marginRight, dpi),
+            UsablePixels(item.marginBottom, dpi)};
 }
 
 IDC_Size Grown(IDC_Size size, const IDC_Rect& margins) {
@@ -96,8 +99,8 @@ IDC_Rect UsableRect(const IDC_Rect& rect) {
 // The state of one arrangement.
 class Arrangement {
 public:
-    Arrangement(IDC_ChildList& children, const IDC_LayoutParameters& p)
-        : children_(children), p_(p), main_(MainAxis(p.orientation)), cross_(CrossAxis(p.orientation)) {}
+    Arrangement(IDC_ChildList& children, const IDC_LayoutParameters& p, int dpi)
+        : children_(children), p_(p), dpi_(dpi), main_(MainAxis(p.orientation)), cross_(CrossAxis(p.orientation)) {}
 
     // Every visible child gets a cell of its start size along the main
     // axis and the whole inner extent across it.
@@ -264,7 +267,7 @@ private:
     }
 
     bool Place(const IDC_ChildItem& item) const {
-        const IDC_Rect margins = Margins(item);
+        const IDC_Rect margins = Margins(item, dpi_);
         IDC_Rect rect{item.cell.left + margins.left, item.cell.top + margins.top, item.cell.right - margins.right,
                       item.cell.bottom - margins.bottom};
         const bool stretch = (item.alignment & kAlignStretch) != 0 || p_.sameWidth || item.gadget->WantsStretch();
@@ -308,6 +311,7 @@ private:
 
     IDC_ChildList& children_;
     const IDC_LayoutParameters& p_;
+    int dpi_;
     const Axis& main_;
     const Axis& cross_;
     int count_ = 0;
@@ -340,12 +344,12 @@ bool IDC_LayoutMethod_HV::MeasureChildren(IDC_ChildList& children) {
         IDC_Size maximum{kUnlimitedSize, kUnlimitedSize};
         if (!item.gadget->MinimumSize(minimum)) return false;
         if (item.fixedSize) {
-            preferred = *item.fixedSize;
+            preferred = {UsablePixels(item.fixedSize->width, dpi_), UsablePixels(item.fixedSize->height, dpi_)};
         } else if (!item.gadget->PreferredSize(preferred)) {
             return false;
         }
         if (!item.gadget->MaximumSize(maximum)) return false;
-        const IDC_Rect margins = Margins(item);
+        const IDC_Rect margins = Margins(item, dpi_);
         item.minimum = Grown(minimum, margins);
         item.preferred = AtLeast(Grown(preferred, margins), item.minimum);
         item.maximum = AtLeast(Grown(maximum, margins), item.preferred);
@@ -362,7 +366,7 @@ bool IDC_LayoutMethod_HV::MeasureChildren(IDC_ChildList& children) {
 
 bool IDC_LayoutMethod_HV::GroupSize(IDC_ChildList& children, IDC_SizeKind kind, IDC_Size& size) {
     if (!MeasureChildren(children)) return false;
-    const IDC_LayoutParameters p = Usable(parameters_);
+    const IDC_LayoutParameters p = Usable(parameters_, dpi_);
     const Axis& main = MainAxis(p.orientation);
     const Axis& cross = CrossAxis(p.orientation);
     const unsigned fillBits = cross.nearBit | cross.farBit;
@@ -404,8 +408,8 @@ bool IDC_LayoutMethod_HV::GroupSize(IDC_ChildList& children, IDC_SizeKind kind, 
 bool IDC_LayoutMethod_HV::Arrange(IDC_ChildList& children, const IDC_Rect& bounds) {
     if (!MeasureChildren(children)) return false;
     current_ = UsableRect(bounds);
-    const IDC_LayoutParameters p = Usable(parameters_);
-    Arrangement arrangement(children, p);
+    const IDC_LayoutParameters p = Usable(parameters_, dpi_);
+    Arrangement arrangement(children, p, dpi_);
     arrangement.MakeCells(current_);
     arrangement.ShareToSpaces(true);
     arrangement.ResizeChildren();

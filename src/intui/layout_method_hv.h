@@ -49,6 +49,13 @@ public:
     bool Measured() const { return measured_; }
     void ClearMeasured() { measured_ = false; }
     const vazoz_aro::IDC_Rect& CurrentRect() const { return current_; }
+    // Spacing, borders, margins and fixed sizes are pixels at 96 DPI; the
+    // arrangement scales them to the window's DPI.
+    void SetDpi(int dpi) {
+        if (dpi != dpi_) measured_ = false;
+        dpi_ = dpi > 0 ? dpi : vazoz_aro::kDesignDpi;
+    }
+    int Dpi() const { return dpi_; }
 
     // Measures the visible children unless they are measured already;
     // false when a gadget could not tell one of its sizes.
@@ -62,6 +69,7 @@ public:
 private:
     IDC_LayoutParameters parameters_;
     bool measured_ = false;
+    int dpi_ = vazoz_aro::kDesignDpi;
     vazoz_aro::IDC_Rect current_;
 };
 

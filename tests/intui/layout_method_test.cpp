@@ -361,3 +361,32 @@ TEST(LayoutMethod, HostileParametersAreClamped) {
 
 }  // namespace
 }  // namespace intui_layouter
+
+namespace intui_layouter {
+namespace {
+
+struct WindowAt192 : vazoz_aro::IDC_NativeParent {
+    int Dpi() const override { return 192; }
+};
+
+TEST(LayoutMethod, SpacingBordersAndMarginsFollowTheWindowsDpi) {
+    // The gadgets give their sizes at the window's DPI themselves; the
+    // group's own pixel constants double at 192 DPI.
+    Fixture fixture(WithSpacingAndBorders(Vertical(), 8, 4),
+                    {{{0, 0}, {50, 20}, {50, 20}, 1.0f, kAlignAllSides, 5, 7}, {{0, 0}, {50, 30}, {50, 30}}});
+    WindowAt192 window;
+    ASSERT_TRUE(fixture.group.Open(window));
+    IDC_Size preferred;
+    ASSERT_TRUE(fixture.group.PreferredSize(preferred));
+    EXPECT_EQ(preferred, (IDC_Size{66, 106}));  // 8 + (10 + 20 + 14) + 16 + 30 + 8
+    ASSERT_TRUE(fixture.group.SetBounds({0, 0, 99, 199}));
+    EXPECT_EQ(fixture.Placed(), (std::vector<IDC_Rect>{{25, 18, 74, 37}, {25, 68, 74, 97}}));
+
+    // Back at 96 DPI the same group measures as designed.
+    fixture.group.ApplyDpi(96);
+    ASSERT_TRUE(fixture.group.PreferredSize(preferred));
+    EXPECT_EQ(preferred, (IDC_Size{58, 78}));  // 4 + (5 + 20 + 7) + 8 + 30 + 4
+}
+
+}  // namespace
+}  // namespace intui_layouter

@@ -79,7 +79,8 @@ void NativeGadget::SetFont(vazoz_aro::IDC_PredefinedFont font) {
 
 HFONT NativeGadget::FontHandle() const { return vazoz_aro::PredefinedNativeFont(font_, Dpi()).Handle(); }
 
-void NativeGadget::ApplyDpi() {
+// The parent window already has the new DPI, which FontHandle reads.
+void NativeGadget::ApplyDpi(int) {
     if (window_ != nullptr) ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
 }
 

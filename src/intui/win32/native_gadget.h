@@ -50,7 +50,7 @@ public:
     static NativeGadget* FromHandle(HWND window);
     // A WM_COMMAND from the gadget's window, with its notification code.
     virtual void OnCommand(int notification);
-    void ApplyDpi() override;
+    void ApplyDpi(int dpi) override;
 
 protected:
     // Creates the control inside `parent`; ChildWindow does the common part.

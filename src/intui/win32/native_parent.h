@@ -8,6 +8,8 @@
 namespace intui::win32 {
 
 struct Win32Parent final : vazoz_aro::IDC_NativeParent {
+    int Dpi() const override { return dpi; }
+
     HWND window = nullptr;
     HWND tooltip = nullptr;  // the window's tooltip control
     int dpi = kDesignDpi;

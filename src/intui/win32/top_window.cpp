@@ -189,7 +189,7 @@ bool TopWindow::Command(int id, int notification, HWND control) {
 
 void TopWindow::ChangeDpi(int dpi, const RECT& suggested) {
     parent_.dpi = dpi > 0 ? dpi : kDesignDpi;
-    root_.ApplyDpi();
+    root_.ApplyDpi(parent_.dpi);
     ::SetWindowPos(parent_.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     Relayout();
