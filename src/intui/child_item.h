@@ -60,7 +60,6 @@ public:
 
     Iterator begin() const { return Iterator(first_); }
     Iterator end() const { return Iterator(nullptr); }
-    bool empty() const { return first_ == nullptr; }
 
     void Append(IDC_ChildItem& item) {
         item.previous = last_;

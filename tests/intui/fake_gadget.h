@@ -48,7 +48,6 @@ public:
     bool Enabled() const { return enabled_; }
     bool Shown() const { return shown_; }
     bool IsOpen() const { return open_; }
-    IDC_Size Minimum() const { return minimum_; }
     IDC_Size Maximum() const { return maximum_; }
     IDC_Size MaximumStart() const { return maximumStart_; }
 

@@ -38,7 +38,6 @@ public:
 
     // Every group, the root first.
     const std::vector<std::unique_ptr<vazoz_aro::IDC_Group>>& Groups() const { return groups_; }
-    std::size_t LeafCount() const { return leaves_.size(); }
 
 private:
     std::vector<std::unique_ptr<vazoz_aro::IDC_Group>> groups_;

@@ -16,7 +16,6 @@ public:
     void OnCommand(int notification) override;
 
     void SetDefault(bool isDefault);
-    bool IsDefault() const { return default_; }
     // Presses the button as a click does, unless it is hidden or disabled.
     bool Press();
 

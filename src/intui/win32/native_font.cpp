@@ -34,7 +34,6 @@ bool IDC_NativeFont::Realize(int dpi) {
     if (font_ != nullptr) ::DeleteObject(font_);
     font_ = made;
     dpi_ = dpi;
-    height_ = font.lfHeight;
     return true;
 }
 

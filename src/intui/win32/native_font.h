@@ -18,13 +18,10 @@ public:
     // Null until realized.
     HFONT Handle() const { return font_; }
     int Dpi() const { return dpi_; }
-    // The height the font was made with (negative: character height).
-    int Height() const { return height_; }
 
 private:
     HFONT font_ = nullptr;
     int dpi_ = 0;
-    int height_ = 0;
 };
 
 // One of the seven fonts, realized for `dpi` on first use; kept until exit.

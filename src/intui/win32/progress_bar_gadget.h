@@ -16,7 +16,6 @@ public:
     bool WantsStretch() const override { return true; }
 
     void SetValue(double value);
-    double Value() const { return value_; }
     void SetShowPercent(bool show);
     void SetShowLabel(bool show);
 

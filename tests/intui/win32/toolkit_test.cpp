@@ -9,6 +9,7 @@
 
 #include "intui/win32/button_gadget.h"
 #include "intui/win32/check_box_gadget.h"
+#include "intui/win32/image_list.h"
 #include "intui/win32/multiline_text_gadget.h"
 #include "intui/win32/native_font.h"
 #include "intui/win32/path_field.h"
@@ -89,6 +90,19 @@ TEST(Toolkit, PredefinedFontsFollowTheDefaultFontBySizeStep) {
         EXPECT_EQ(made.lfHeight, vazoz_aro::FontHeight(base.lfHeight, font.Spec(), SystemDpi(), SystemDpi()));
         EXPECT_EQ(made.lfWeight, font.Spec().bold ? vazoz_aro::kFontBoldWeight : base.lfWeight);
     }
+}
+
+TEST(Toolkit, ImageListHolds32By32Icons) {
+    ImageList icons;
+    ASSERT_NE(icons.Handle(), nullptr);
+    int width = 0, height = 0;
+    ::ImageList_GetIconSize(icons.Handle(), &width, &height);
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 32);
+    HICON icon = ::LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(icons.AddIcon(icon), i);  // past the first 4, the list grows
+    EXPECT_EQ(icons.Count(), 10);
+    EXPECT_EQ(icons.AddIcon(nullptr), -1);
 }
 
 // Without an X display Wine creates no window at all; the toolkit's Xvfb
