@@ -71,6 +71,7 @@ width_of() { field "$1" "$2" rect= | awk -F , '{ print $3 - $1 }'; }
 start_display 1024x768x24
 start_gallery "Gallery one"
 expect_texts "Gallery one"
+probe list "Gallery one" | tail -n +2 >"$nm_work/at96.txt"
 
 # Tab from the first control round the ring and back; Shift+Tab goes back.
 ring=("The agreement text. |Its second line. |Its third line." "&Create a desktop shortcut" "C:\\Program Files\\Nivelmark" "Browse" "&OK" "Cancel")
@@ -120,8 +121,16 @@ set_dpi 192
 start_display 800x600x24
 start_gallery "Gallery at 192"
 expect_texts "Gallery at 192"
-big=$(width_of "Gallery at 192" "&OK")
-(( big >= 2 * before - 4 && big <= 2 * before + 4 )) || fail "OK is $big wide at 192 DPI, $before at 96"
+# Every child of a fixed size is twice as large as at 96 DPI, within rounding
+# (10 %, at least 4 pixels: the small fonts' size steps round). The large
+# ones (over 150 wide or 100 high) fill the window, which the 800 × 600
+# screen caps.
+probe list "Gallery at 192" | tail -n +2 >"$nm_work/at192.txt"
+paste "$nm_work/at96.txt" "$nm_work/at192.txt" | awk -F '\t' '
+    function size(field, axis,   r) { split(substr(field, 6), r, ","); return axis == "w" ? r[3] - r[1] : r[4] - r[2] }
+    function off(small, big,   slack) { slack = small / 5; if (slack < 4) slack = 4; return big < 2 * small - slack || big > 2 * small + slack }
+    { if ((size($6, "w") < 150 && off(size($6, "w"), size($15, "w"))) || (size($6, "h") < 100 && off(size($6, "h"), size($15, "h")))) { print "not doubled: " $2 " \"" $3 "\" " $6 " -> " $15; bad = 1 } }
+    END { exit bad }' || fail "sizes at 192 DPI are not twice those at 96"
 read -r left top right bottom < <(probe list "Gallery at 192" | head -1 | sed 's/.*rect=\([-0-9,]*\).*/\1/' | tr , ' ')
 (( left >= 0 && top >= 0 && right <= 800 && bottom <= 600 )) || fail "the window ($left,$top)-($right,$bottom) leaves the 800 × 600 screen"
 press "Gallery at 192" Escape
