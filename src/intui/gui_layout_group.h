@@ -50,6 +50,8 @@ public:
 
     bool AddChild(IDC_GuiInterface& child) override {
         if (this->Children().Find(child) != nullptr) return true;
+        // A gadget has one place: it leaves the group it was in.
+        if (IDC_GuiGroupInterface* previous = child.Parent()) previous->RemoveChild(child);
         intui_layouter::IDC_ChildItem* item = this->AppendItem(child);
         if (item == nullptr) return false;
         item->weight = defaultWeight_;

@@ -148,5 +148,18 @@ TEST(Group, GroupAndChildCanGoInEitherOrder) {
     EXPECT_EQ(stays.Parent(), nullptr);
 }
 
+TEST(Group, ChildMovedToAnotherGroupLeavesTheFirst) {
+    FakeGadget child({0, 0}, {10, 10});
+    IDC_Group first;
+    IDC_Group second;
+    first.AddChild(child);
+    second.AddChild(child);
+    EXPECT_EQ(child.Parent(), &second);
+    EXPECT_EQ(first.Children().Find(child), nullptr);
+    IDC_Size size;
+    ASSERT_TRUE(first.PreferredSize(size));
+    EXPECT_EQ(size, (IDC_Size{0, 0}));
+}
+
 }  // namespace
 }  // namespace vazoz_aro
