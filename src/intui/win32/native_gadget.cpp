@@ -108,15 +108,16 @@ HWND NativeGadget::ChildWindow(HWND parent, const wchar_t* className, DWORD styl
                              ::GetModuleHandleW(nullptr), nullptr);
 }
 
-vazoz_aro::IDC_Size NativeGadget::TextExtent(bool prefix) const {
+vazoz_aro::IDC_Size NativeGadget::TextExtent(bool prefix, int wrapWidth) const {
     HDC dc = ::GetDC(window_);
     if (dc == nullptr) return {};
     HGDIOBJ old = ::SelectObject(dc, FontHandle());
     const std::wstring text = WindowText();
-    RECT rect{0, 0, 0, 0};
+    RECT rect{0, 0, wrapWidth, 0};
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc, &metrics);
-    if (!text.empty()) ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | (prefix ? 0 : DT_NOPREFIX));
+    const UINT format = DT_CALCRECT | (prefix ? 0 : DT_NOPREFIX) | (wrapWidth > 0 ? DT_WORDBREAK | DT_EDITCONTROL : 0);
+    if (!text.empty()) ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     ::SelectObject(dc, old);
     ::ReleaseDC(window_, dc);
     return {static_cast<int>(rect.right - rect.left),

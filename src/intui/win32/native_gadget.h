@@ -58,8 +58,10 @@ protected:
     HWND ChildWindow(HWND parent, const wchar_t* className, DWORD style, DWORD exStyle = 0);
     // What the window shows of the text (line ends, a percentage, ...).
     virtual std::wstring WindowText() const;
-    // The text's extent in the gadget's font; `prefix` lets '&' mark a mnemonic.
-    vazoz_aro::IDC_Size TextExtent(bool prefix) const;
+    // The text's extent in the gadget's font; `prefix` lets '&' mark a
+    // mnemonic; with a wrap width, lines break at words (or inside a word
+    // longer than the width) to stay within it.
+    vazoz_aro::IDC_Size TextExtent(bool prefix, int wrapWidth = 0) const;
     int Scaled(int pixels) const { return vazoz_aro::ScalePixels(pixels, Dpi()); }
     HFONT FontHandle() const;
     void Notify() const {

@@ -1,5 +1,5 @@
 // A static text. The text is data (a path "C:\R&D" shows as it is), so
-// '&' marks no mnemonic.
+// '&' marks no mnemonic. A long text wraps into lines.
 #pragma once
 
 #include "intui/win32/native_gadget.h"

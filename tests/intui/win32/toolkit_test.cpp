@@ -193,6 +193,23 @@ TEST_F(Gallery, ChildrenLieInsideTheClientAreaWithoutOverlap) {
     }
 }
 
+TEST_F(Gallery, LongTextWrapsIntoLinesOfLimitedWidth) {
+    TextGadget longText;
+    std::string text = "A long text of many words, ";
+    for (int i = 0; i < 5; ++i) text += text;
+    longText.SetText(text + "C:\\" + std::string(200, 'x'));  // a word longer than a line breaks too
+    window.Root().AddChild(longText);
+    const RECT rect = ChildRect(longText.Handle());
+    TEXTMETRICW metrics{};
+    HDC dc = ::GetDC(longText.Handle());
+    ::SelectObject(dc, vazoz_aro::PredefinedNativeFont(vazoz_aro::IDC_PredefinedFont::Normal, window.Dpi()).Handle());
+    ::GetTextMetricsW(dc, &metrics);
+    ::ReleaseDC(longText.Handle(), dc);
+    EXPECT_LE(rect.right - rect.left, vazoz_aro::ScalePixels(480, window.Dpi()));
+    EXPECT_GE(rect.bottom - rect.top, 4 * metrics.tmHeight);
+    window.Root().RemoveChild(longText);
+}
+
 TEST_F(Gallery, WindowFitsTheWorkAreaOfItsMonitor) {
     RECT frame;
     ::GetWindowRect(window.Handle(), &frame);
