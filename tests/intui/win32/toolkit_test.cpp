@@ -175,6 +175,24 @@ TEST_F(Gallery, ChildWindowsHaveId999APointerBackAndTheirTexts) {
     EXPECT_STREQ(PathChooserName(chooser.Chooser()), "Folder ...");
 }
 
+TEST_F(Gallery, TooltipsAreToolsOfTheWindowsTooltipControl) {
+    HWND tooltip = nullptr;
+    for (HWND popup = ::FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); popup != nullptr;
+         popup = ::FindWindowExW(nullptr, popup, TOOLTIPS_CLASSW, nullptr)) {
+        if (::GetWindow(popup, GW_OWNER) == window.Handle()) tooltip = popup;
+    }
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);  // the Next button's
+    wchar_t text[128] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window.Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(next.Handle());
+    tool.lpszText = text;
+    ::SendMessageW(tooltip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(support::win32::Narrow(text), "Goes on to the next page");
+}
+
 TEST_F(Gallery, ChildrenLieInsideTheClientAreaWithoutOverlap) {
     RECT client;
     ::GetClientRect(window.Handle(), &client);
