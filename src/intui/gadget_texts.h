@@ -1,0 +1,17 @@
+// Texts that gadgets show, made from their data.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vazoz_aro {
+
+// Line ends as a multi-line edit control needs them: every "\n" that is not
+// already after a "\r" becomes "\r\n" (Windows shows a bare "\n" as nothing).
+std::string WithCrLf(std::string_view text);
+
+// A progress bar's text: the label and the percentage ("37 %"), each when
+// its flag is set; the value is clamped to 0..1 and rounded down.
+std::string ProgressText(double value, std::string_view label, bool showPercent, bool showLabel);
+
+}  // namespace vazoz_aro
