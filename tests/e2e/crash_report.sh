@@ -22,11 +22,15 @@ clear_dump_mode() {
     wine reg delete "$1\\Software\\Quorin" /v DumpMode /f /reg:32 >/dev/null 2>&1 || true
 }
 
-# A silent, unattended install whose jobs crash as KIND says -> exit code.
+# A silent, unattended run whose jobs crash as KIND says -> exit code.
+# crash_install KIND [ARGUMENT ...]
 crash_install() {
+    kind=$1
+    shift
     rm -f "$protocol" "$dumps"/*.dmp "$pkg/nivelmark-protocol.txt" "$NM_DRIVE_C"/users/*/Temp/nivelmark-protocol.txt
     status=0
-    (cd "$pkg" && NM_TEST_CRASH=$1 timeout 300 wine nivelmark-setup.exe SILENT UNATTENDED) >/dev/null 2>&1 || status=$?
+    (cd "$pkg" && NM_TEST_CRASH=$kind timeout 300 wine nivelmark-setup.exe SILENT UNATTENDED "$@") >/dev/null 2>&1 \
+        || status=$?
     wineserver -w
     echo $status
 }
@@ -71,5 +75,21 @@ clear_dump_mode HKLM
 set_dump_mode HKCU 2 REG_SZ
 [ "$(crash_install write)" = 6 ] || fail "text dump mode: not the crash code"
 ls "$dumps"/*.dmp >/dev/null 2>&1 || fail "a text DumpMode was not ignored: the first report writes its dump"
+clear_dump_mode HKCU
+
+# Without the system's debug-help library: the error line, the report's
+# frame, no dump.
+set_dump_mode HKCU 0x002
+[ "$(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;dbghelp=d" crash_install write)" = 6 ] || fail "no dbghelp: not the crash code"
+expect_line "$protocol" '^ERROR: Error while initializing dbghelp.dll'
+expect_line "$protocol" '### Crash-Thread 0x'
+expect_line "$protocol" '^Abort installer'
+! ls "$dumps"/*.dmp >/dev/null 2>&1 || fail "no dbghelp: a dump was written"
+
+# A crash while an update runs keeps its report in the protocol copy.
+[ "$(crash_install none)" = 0 ] || fail "the install with the crash build did not finish"
+[ "$(crash_install write UPDATE CPAPP)" = 6 ] || fail "update: not the crash code"
+expect_report update 'ACCESS_VIOLATION write to 0x10'
+expect_line "$protocol" 'InstallMode \[3, 0x3\]'
 clear_dump_mode HKCU
 echo "crash reports: every kind reported, dumped and ended with the crash code"
