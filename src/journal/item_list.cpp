@@ -6,16 +6,6 @@ namespace journal {
 
 bool IsStorableItem(std::string_view item) { return item.find(';') == std::string_view::npos; }
 
-std::string LiteralForExpansion(std::string_view list) {
-    std::string literal;
-    literal.reserve(list.size());
-    for (const char c : list) {
-        literal += c;
-        if (c == '%') literal += '%';
-    }
-    return literal;
-}
-
 std::string ItemsAsLines(std::string_view list) {
     std::string lines(list);
     std::replace(lines.begin(), lines.end(), ';', '\n');

@@ -12,11 +12,6 @@ namespace journal {
 // the user's.
 bool IsStorableItem(std::string_view item);
 
-// The list with every "%" doubled: expanded once (a text with "%%" gets one
-// pass), it gives back the items exactly as they were recorded, so that a
-// "%" of a path is never taken for a conversion.
-std::string LiteralForExpansion(std::string_view list);
-
 // The list with a line break for every ";", for job listings.
 std::string ItemsAsLines(std::string_view list);
 

@@ -36,8 +36,10 @@ std::string ReadableValue(std::string value) {
 std::string UninstallOpsText() {
     std::string text = "ADMIN\n";
     for (const HeaderLine& line : kHeaderLines) {
-        // An unset variable expands to nothing here, not to "**NULL**".
-        const std::string value = run_state::ExpandText(run_state::GetVariableText(line.variable));
+        // An unset variable expands to nothing here, not to "**NULL**". The
+        // uninstall reads the values back as arguments, in which "%%" is "%".
+        const std::string value =
+            run_state::LiteralForExpansion(run_state::ExpandText(run_state::GetVariableText(line.variable)));
         if (!value.empty()) text += support::Format(line.format, ReadableValue(value));
     }
     return text;

@@ -31,19 +31,30 @@ const std::string& EmptyText() {
     return empty;
 }
 
-constexpr int kPassLimit = 18;
+// A chain of references is followed this deep; a variable that refers to
+// itself ends there with its raw text.
+constexpr int kReferenceDepth = 17;
 
-// The variable conversions: "%k<digits>" a variable's text, "%y" the text of
-// the variable named by the next argument, "%K1" the current year.
+std::string ExpandAtDepth(std::string_view text, int depth);
+
+// The variable conversions: "%k<digits>" a variable's text, expanded in
+// turn; "%y" the text of the variable named by the next argument; "%K1" the
+// current year. What a variable brings in is never read as a format again,
+// so a "%" that its expansion leaves (a path with "100%") stays as it is.
 class VariableConversions final : public support::ConversionHandler {
 public:
+    explicit VariableConversions(int depth) : depth_(depth) {}
+
     std::size_t convert(const support::Conversion& conversion, std::string_view rest, support::ArgCursor& args,
                         support::FormatSink& sink) override {
         switch (conversion.letter) {
             case 'k': {
                 int id = 0;
                 const std::size_t digits = ReadNumber(rest, id);
-                if (VariableHasText(id)) sink.write(GetVariableText(id));
+                if (VariableHasText(id)) {
+                    const std::string& text = GetVariableText(id);
+                    sink.write(depth_ < kReferenceDepth ? ExpandAtDepth(text, depth_ + 1) : text);
+                }
                 return digits;
             }
             case 'y': {
@@ -66,6 +77,8 @@ public:
     }
 
 private:
+    int depth_;
+
     // Takes every digit that follows; a number too big for any identifier
     // stays out of range instead of overflowing.
     static std::size_t ReadNumber(std::string_view text, int& number) {
@@ -85,6 +98,12 @@ private:
         return local ? local->tm_year + 1900 : 1970;
     }
 };
+
+std::string ExpandAtDepth(std::string_view text, int depth) {
+    if (text.find('%') == std::string_view::npos) return std::string(text);
+    VariableConversions conversions(depth);
+    return support::FormatArgs(text, {}, &conversions);
+}
 
 struct NamedVariable {
     int id;
@@ -184,23 +203,21 @@ bool IsVariableGiven(int id) {
 }
 
 std::string FormatWithVariables(std::string_view format, std::span<const support::FormatArg> args) {
-    VariableConversions conversions;
+    VariableConversions conversions(0);
     return support::FormatArgs(format, args, &conversions);
 }
 
-std::string ExpandText(std::string_view text) {
-    // A text with "%%" is formatted once, so that its "%%1" ends as "%1"
-    // and is not taken as a conversion by a second pass.
-    int passes = text.find("%%") != std::string_view::npos ? 1 : kPassLimit;
-    std::string current(text);
-    while (passes-- > 0) {
-        if (current.find('%') == std::string::npos) break;
-        std::string next = FormatWithVariables(current, {});
-        if (next == current) break;
-        current = std::move(next);
+std::string LiteralForExpansion(std::string_view text) {
+    std::string literal;
+    literal.reserve(text.size());
+    for (const char c : text) {
+        literal += c;
+        if (c == '%') literal += '%';
     }
-    return current;
+    return literal;
 }
+
+std::string ExpandText(std::string_view text) { return ExpandAtDepth(text, 0); }
 
 std::string ExpandVariable(int id) {
     if (!IsValidId(id)) return "**wrong**";

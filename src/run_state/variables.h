@@ -107,7 +107,14 @@ bool IsVariableGiven(int id);
 // "**wrong**" for an identifier outside 1..263, "**NULL**" for a variable
 // without text; otherwise the variable's text expanded.
 std::string ExpandVariable(int id);
+// One pass of the formatter in which each "%k<n>" stands for variable n
+// expanded in turn; "%%" becomes "%". The result is literal: expanding it
+// again would read its "%" as a conversion.
 std::string ExpandText(std::string_view text);
+
+// A literal text (a path from the machine, a recorded item) written so that
+// its expansion gives it back unchanged: every "%" doubled.
+std::string LiteralForExpansion(std::string_view text);
 
 // Formats with the variable conversions (%k, %y, %K1) beside the standard ones.
 std::string FormatWithVariables(std::string_view format, std::span<const support::FormatArg> args);

@@ -72,13 +72,17 @@ void Apply(std::span<const Default> defaults) {
 
 void SetBuiltInDefaults(const ShellFolders& folders) {
     Apply(kBuiltInDefaults);
-    // The folders are UTF-8 already: the Windows layer reads them as wide texts.
-    run_state::SetVariableDefault(run_state::kVarSysPersonalPath, folders.personal, SourceEncoding::Utf8);
-    run_state::SetVariableDefault(run_state::kVarSysAllAppDataPath, folders.commonAppData, SourceEncoding::Utf8);
-    run_state::SetVariableDefault(run_state::kVarSysUsrAppDataPath, folders.userAppData, SourceEncoding::Utf8);
-    run_state::SetVariableDefault(run_state::kVarSysAllDocumentsPath, folders.commonDocuments, SourceEncoding::Utf8);
-    run_state::SetVariableDefault(run_state::kVarSysUsrDesktopPath, folders.desktop, SourceEncoding::Utf8);
-    run_state::SetVariableDefault(run_state::kVarSysUsrStartmenuPath, folders.startMenuPrograms, SourceEncoding::Utf8);
+    // The folders are UTF-8 already: the Windows layer reads them as wide
+    // texts. They are literal: a "%" in a user's folder name stays one.
+    const auto setFolder = [](int id, const std::string& folder) {
+        run_state::SetVariableDefault(id, run_state::LiteralForExpansion(folder), SourceEncoding::Utf8);
+    };
+    setFolder(run_state::kVarSysPersonalPath, folders.personal);
+    setFolder(run_state::kVarSysAllAppDataPath, folders.commonAppData);
+    setFolder(run_state::kVarSysUsrAppDataPath, folders.userAppData);
+    setFolder(run_state::kVarSysAllDocumentsPath, folders.commonDocuments);
+    setFolder(run_state::kVarSysUsrDesktopPath, folders.desktop);
+    setFolder(run_state::kVarSysUsrStartmenuPath, folders.startMenuPrograms);
     // The codec-offer texts; the wizard texts of the default language come
     // with the language choice, which always lays the English table first.
     wizard::LoadCodecOfferDefaults();

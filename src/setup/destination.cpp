@@ -53,7 +53,7 @@ std::uint64_t RequiredBytes() {
 std::string DefaultParentDirectory(DestinationMachine& machine) {
     if (run_state::VariableHasText(run_state::kVarDstAppPath) &&
         !run_state::GetVariableText(run_state::kVarDstAppPath).empty())
-        return run_state::GetVariableText(run_state::kVarDstAppPath);
+        return run_state::ExpandVariable(run_state::kVarDstAppPath);
     return support::path::Join(machine.programFilesDirectory(), run_state::ExpandVariable(run_state::kVarMakerName));
 }
 
@@ -108,13 +108,14 @@ void ValidateDestination(DestinationPage& page, const std::string& path, Destina
     }
 }
 
+// The folders are literal paths by now: kept so that a "%" in them stays.
 void SetDestination(const std::string& parentDirectory) {
     if (!run_state::IsVariableGiven(run_state::kVarDstAppPath))
-        run_state::SetVariableText(run_state::kVarDstAppPath, parentDirectory);
+        run_state::SetVariableText(run_state::kVarDstAppPath, run_state::LiteralForExpansion(parentDirectory));
     if (!run_state::IsVariableGiven(run_state::kVarDstEnterAppPath))
-        run_state::SetVariableText(
-            run_state::kVarDstEnterAppPath,
-            support::path::Join(parentDirectory, run_state::ExpandVariable(run_state::kVarProductDirName)));
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath,
+                                   run_state::LiteralForExpansion(support::path::Join(
+                                       parentDirectory, run_state::ExpandVariable(run_state::kVarProductDirName))));
 }
 
 bool AcceptGivenInstallDirectory(DestinationMachine& machine) {
@@ -123,7 +124,7 @@ bool AcceptGivenInstallDirectory(DestinationMachine& machine) {
     ValidateDestination(page, directory, machine);
     if (!page.ok) return false;
     if (!run_state::IsVariableGiven(run_state::kVarDstAppPath) && support::path::CutLastComponent(directory))
-        run_state::SetVariableText(run_state::kVarDstAppPath, directory);
+        run_state::SetVariableText(run_state::kVarDstAppPath, run_state::LiteralForExpansion(directory));
     return true;
 }
 

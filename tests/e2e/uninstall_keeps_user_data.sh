@@ -7,7 +7,8 @@
 #     product puts its shortcut into the maker's start-menu group, and someone
 #     plants an undo record that names a system file. The uninstall keeps all
 #     of it and takes away everything else;
-#  3. a destination with ";" is refused before anything is copied.
+#  3. a destination with ";" is refused before anything is copied;
+#  4. a destination with "%" is a path like any other.
 NM_TEST=uninstall_keeps_user_data
 . "$(dirname "$0")/lib_wine.sh"
 
@@ -105,6 +106,21 @@ expect_line "$protocol" '^error<>: jobs abort'
 [ ! -e "$app" ] || fail "the refused install made the program folder"
 [ "$(cat "$shared/clip.txt")" = "the user's media" ] || fail "the user's folder was touched"
 rm -r "$shared"
+
+# 4. A "%" in a destination is a character of its path ("%%" on the command
+#    line): the files go into "100% Titles", not into the user's existing
+#    "100Titles", and the uninstall takes them from there and nothing else.
+titles="$NM_DRIVE_C/users/Public/Documents/100% Titles"
+users_titles="$NM_DRIVE_C/users/Public/Documents/100Titles"
+mkdir -p "$users_titles"
+printf 'the user'"'"'s titles\n' > "$users_titles/list.txt"
+run_for_protocol "$full" SILENT DSTALLDOCUMENTSPATH 'C:\users\Public\Documents\100%% Titles' >/dev/null
+[ -n "$(ls -A "$titles" 2>/dev/null)" ] || fail "nothing was installed into the folder with a %"
+[ "$(ls -A "$users_titles")" = list.txt ] || fail "our files went into the user's 100Titles"
+run_uninstall_entry
+[ ! -e "$titles" ] || fail "the folder with a % stayed after the uninstall"
+[ "$(cat "$users_titles/list.txt")" = "the user's titles" ] || fail "the user's 100Titles was touched"
+rm -r "$users_titles"
 
 # What the others put there goes with them; then the machine is as before.
 rm "$documents/Nivelmark/My Project.nvpj" "$group/Other Product.lnk"

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "run_state/variables.h"
-
 namespace journal {
 namespace {
 
@@ -25,25 +23,6 @@ TEST(ItemList, AnItemWithASemicolonCannotBeStoredWhole) {
         SCOPED_TRACE(c.item);
         EXPECT_EQ(IsStorableItem(c.item), c.storable);
     }
-}
-
-// The replay hands recorded items to jobs that expand their texts: what
-// comes out must be the items exactly as recorded.
-TEST(ItemList, LiteralItemsSurviveExpansion) {
-    run_state::CreateVariableTable();
-    run_state::SetVariableText(19, "C:\\Program Files\\Nm");
-    const char* lists[] = {
-        "C:\\Docs\\50%done",
-        "C:\\Users\\Public\\Documents\\100% Titles\\a.dat;C:\\x%k19y;C:\\%%;C:\\%s%d%",
-        "C:\\plain;C:\\other",
-        "",
-    };
-    for (const char* list : lists) {
-        SCOPED_TRACE(list);
-        EXPECT_EQ(run_state::ExpandText(LiteralForExpansion(list)), list);
-    }
-    EXPECT_EQ(LiteralForExpansion("a%b%%c"), "a%%b%%%%c");
-    run_state::ReleaseVariableTable();
 }
 
 TEST(ItemList, ListsOneItemPerLine) {

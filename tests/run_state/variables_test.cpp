@@ -58,6 +58,35 @@ TEST_F(VariablesTest, SelfReferenceStopsAfterTheLastPass) {
     EXPECT_EQ(expanded, std::string(18, 'x') + "x%k5");
 }
 
+// Recorded items and paths of the machine go through expansions as literal
+// texts: what comes out must be the text exactly as it was.
+TEST_F(VariablesTest, LiteralTextsSurviveExpansion) {
+    SetVariableText(19, "C:\\Program Files\\Nm");
+    const char* lists[] = {
+        "C:\\Docs\\50%done",
+        "C:\\Users\\Public\\Documents\\100% Titles\\a.dat;C:\\x%k19y;C:\\%%;C:\\%s%d%",
+        "C:\\plain;C:\\other",
+        "",
+    };
+    for (const char* list : lists) {
+        SCOPED_TRACE(list);
+        EXPECT_EQ(ExpandText(LiteralForExpansion(list)), list);
+    }
+    EXPECT_EQ(LiteralForExpansion("a%b%%c"), "a%%b%%%%c");
+}
+
+// A value reached through references is not read as a format again: a "%"
+// that its own expansion leaves stays, wherever the reference stands.
+TEST_F(VariablesTest, WhatAReferenceBringsStaysLiteral) {
+    SetVariableText(76, "C:\\Users\\Public\\Documents\\100%% Titles");        // as an argument gives it
+    SetVariableText(90, LiteralForExpansion("C:\\Users\\50%done\\AppData"));  // as the machine gives it
+    SetVariableText(9, "%k90\\Quorin");
+    EXPECT_EQ(ExpandText("%k76\\a.dat"), "C:\\Users\\Public\\Documents\\100% Titles\\a.dat");
+    EXPECT_EQ(ExpandText("%k9\\%k76"),
+              "C:\\Users\\50%done\\AppData\\Quorin\\C:\\Users\\Public\\Documents\\100% Titles");
+    EXPECT_EQ(ExpandVariable(9), "C:\\Users\\50%done\\AppData\\Quorin");
+}
+
 TEST_F(VariablesTest, ExpandVariableMarksWrongAndMissing) {
     EXPECT_EQ(ExpandVariable(0), "**wrong**");
     EXPECT_EQ(ExpandVariable(264), "**wrong**");

@@ -222,8 +222,7 @@ int FeedbackPageNumber() {
 // The maker's folder that held the program directory goes with it when
 // nothing else is left in it.
 bool RemoveEmptyMakerFolder() {
-    // Set from the installation's record, literal: a "%" in it is no conversion.
-    const std::string program = run_state::GetVariableText(run_state::kVarDstEnterAppPath);
+    const std::string program = run_state::ExpandVariable(run_state::kVarDstEnterAppPath);
     const std::string parent(support::path::PathPart(program));
     if (!parent.empty() && parent != program && support::files::Exists(parent))
         support::files::RemoveEmptyDirectory(parent);
@@ -248,14 +247,14 @@ void AddProgramFolderRemoval(const std::string& directory) {
         LogUnstorableDestination(directory);
         return;
     }
-    if (auto removal = uninstall::MakeRemoveJob("%k179", journal::LiteralForExpansion(directory), 10, false))
+    if (auto removal = uninstall::MakeRemoveJob("%k179", run_state::LiteralForExpansion(directory), 10, false))
         AddJob("", 99, std::move(removal));
 }
 
 void PrepareUpdateJobs(bool extraPack) {
     const std::string directory = jobs::InstallationDirectory();
     if (!directory.empty()) {
-        run_state::SetVariableText(run_state::kVarDstEnterAppPath, directory);
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, run_state::LiteralForExpansion(directory));
         run_state::SetVariableGiven(run_state::kVarDstEnterAppPath);
     }
     AddDestinationCheckJob();
@@ -298,7 +297,7 @@ void PrepareUninstall() {
         // Lists the notice that the installation directory is unknown.
         AddJob("", 100, jobs::MakeCallJob("%k180", "", nullptr));
     } else {
-        run_state::SetVariableText(run_state::kVarDstEnterAppPath, directory);
+        run_state::SetVariableText(run_state::kVarDstEnterAppPath, run_state::LiteralForExpansion(directory));
         run_state::SetVariableGiven(run_state::kVarDstEnterAppPath);
         AddJob("", 100, jobs::MakeCallJob("Redo", "Redo", journal::RestoreUndoRecords));
         AddProgramFolderRemoval(directory);

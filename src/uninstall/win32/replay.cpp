@@ -10,6 +10,7 @@
 #include "jobs/win32/unregister_server_job.h"
 #include "journal/item_list.h"
 #include "journal/journal.h"
+#include "run_state/variables.h"
 #include "uninstall/remove_job.h"
 
 namespace uninstall {
@@ -20,7 +21,7 @@ constexpr int kPriorityRegistry = 100;
 constexpr int kFilesWeight = 1;
 
 // The items exactly as recorded: a "%" in a path is not a conversion.
-std::string RecordedItems(std::string_view kind) { return journal::LiteralForExpansion(journal::ReadJournal(kind)); }
+std::string RecordedItems(std::string_view kind) { return run_state::LiteralForExpansion(journal::ReadJournal(kind)); }
 
 // The step text and the items one per line; the jobs themselves keep the
 // ";"-separated list.
