@@ -22,12 +22,16 @@ clear_dump_mode() {
     wine reg delete "$1\\Software\\Quorin" /v DumpMode /f /reg:32 >/dev/null 2>&1 || true
 }
 
+forget_crash() {
+    rm -f "$protocol" "$dumps"/*.dmp "$pkg/nivelmark-protocol.txt" "$NM_DRIVE_C"/users/*/Temp/nivelmark-protocol.txt
+}
+
 # A silent, unattended run whose jobs crash as KIND says -> exit code.
 # crash_install KIND [ARGUMENT ...]
 crash_install() {
     kind=$1
     shift
-    rm -f "$protocol" "$dumps"/*.dmp "$pkg/nivelmark-protocol.txt" "$NM_DRIVE_C"/users/*/Temp/nivelmark-protocol.txt
+    forget_crash
     status=0
     (cd "$pkg" && NM_TEST_CRASH=$kind timeout 300 wine nivelmark-setup.exe SILENT UNATTENDED "$@") >/dev/null 2>&1 \
         || status=$?
@@ -91,5 +95,50 @@ expect_line "$protocol" '^Abort installer'
 [ "$(crash_install write UPDATE CPAPP)" = 6 ] || fail "update: not the crash code"
 expect_report update 'ACCESS_VIOLATION write to 0x10'
 expect_line "$protocol" 'InstallMode \[3, 0x3\]'
+
+# An attended run shows the report's box to a person (here: Xvfb and
+# xdotool), also without dbghelp; OK ends the run with the crash code.
+exec 5>"$NM_WORK/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$NM_WORK/xvfb.log" 2>&1 &
+xvfb=$!
+exec 5>&-
+nm_at_exit="kill $xvfb 2>/dev/null"
+for _ in $(seq 50); do [ -s "$NM_WORK/display" ] && break; sleep 0.1; done
+[ -s "$NM_WORK/display" ] || fail "Xvfb gave no display"
+export DISPLAY=":$(cat "$NM_WORK/display")"
+forget_crash
+(cd "$pkg" && WINEDLLOVERRIDES="$WINEDLLOVERRIDES;dbghelp=d" NM_TEST_CRASH=write timeout 300 \
+    wine nivelmark-setup.exe SILENT) >/dev/null 2>&1 &
+run=$!
+box=$(timeout 120 xdotool search --sync --name 'Quorin - Fatal Error \(FrwVersion=42\)' | head -1) \
+    || fail "no report box on the screen"
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait $run || status=$?
+wineserver -w
+[ $status = 6 ] || fail "attended crash: exit code $status, expected 6"
+expect_line "$protocol" '^ERROR: Error while initializing dbghelp.dll'
+! ls "$dumps"/*.dmp >/dev/null 2>&1 || fail "no dbghelp: a dump was written"
+kill $xvfb
+nm_at_exit=
+unset DISPLAY
 clear_dump_mode HKCU
-echo "crash reports: every kind reported, dumped and ended with the crash code"
+
+# The support mail, handed to a recording mail client: the protocol goes
+# zipped, as "<protocol>-00.zip", for the user to see before it is sent.
+client='HKLM\Software\Clients\Mail'
+mapi_dll="Z:$(dirname "$NM_EXE")/tests/fixtures/fake_mapi/nm-fake-mapi.dll"
+wine reg add "$client" /ve /d 'Nivelmark Test Mail' /f /reg:32 >/dev/null
+wine reg add "$client\\Nivelmark Test Mail" /v DLLPath /d "$mapi_dll" /f /reg:32 >/dev/null
+rm -f "$NM_DRIVE_C/mapi.log"
+[ "$(NM_FAKE_MAPI_LOG='C:\mapi.log' crash_install mail)" = 0 ] || fail "mail: the run did not finish"
+log=$(tr -d '\r' < "$NM_DRIVE_C/mapi.log")
+grep -q -x 'send session=42 flags=8' <<<"$log" || fail "mail: not sent for the user to see first: $log"
+grep -q -x 'to=1|support@quorin.example|SMTP:support@quorin.example' <<<"$log" || fail "mail: recipient: $log"
+attachment=$(sed -n 's/^file=\(.*\)|nivelmark-protocol-00\.zip$/\1/p' <<<"$log")
+[ -n "$attachment" ] || fail "mail: no nivelmark-protocol-00.zip attached: $log"
+archive="$NM_DRIVE_C/$(echo "${attachment#C:\\}" | tr '\\' /)"
+unzip -tq "$archive" >/dev/null || fail "mail: unzip does not accept $archive"
+unzip -p "$archive" nivelmark-protocol.txt | grep -a -q 'Start installer 32bit' || fail "mail: the archive lacks the protocol"
+wine reg delete "$client" /f /reg:32 >/dev/null
+echo "crash reports: every kind reported, dumped and ended with the crash code; the mail carries the protocol"
