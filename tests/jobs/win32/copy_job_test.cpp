@@ -232,7 +232,9 @@ TEST_F(CopyJobTest, CarriesOutEveryDecision) {
             EXPECT_EQ(support::LastErrorCode(), outcome.errorCode) << support::LastErrorText();
         }
         EXPECT_EQ(Content(destinationRelative), outcome.copied ? sourceBytes : destinationBytes);
-        if (outcome.copied) EXPECT_EQ(WriteTime(destinationRelative), TimeOf(c.source.age));
+        if (outcome.copied) {
+            EXPECT_EQ(WriteTime(destinationRelative), TimeOf(c.source.age));
+        }
     }
 }
 
