@@ -11,7 +11,7 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kAfterEffectsSpecs[] = {
+constexpr RegistryScanSpec kAfterEffectsQueries[] = {
     {2, "SOFTWARE\\Adobe\\After Effects", kRegistryString, "*\\InstallPath"},
 };
 constexpr std::size_t kFullPathChars = 255;
@@ -68,6 +68,6 @@ std::string AfterEffectsVersionName(std::string_view versionKey) {
     return std::string(versionKey);
 }
 
-void ScanAfterEffects(HostScan& scan) { RunRegistryScans(scan, kAfterEffectsSpecs, 0, OnAfterEffectsMatch); }
+void ScanAfterEffects(HostScan& scan) { RunRegistryScans(scan, kAfterEffectsQueries, 0, OnAfterEffectsMatch); }
 
 }  // namespace hosts

@@ -13,7 +13,7 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kAvidStudioSpecs[] = {
+constexpr RegistryScanSpec kAvidStudioQueries[] = {
     {2, "SOFTWARE\\Avid", kRegistryString, "*Studio*\\Main path"},
     {2, "SOFTWARE\\Pinnacle", kRegistryString, "InstallManager\\*Studio*\\InstallPath"},
 };
@@ -40,7 +40,7 @@ void OnAvidStudioMatch(HostScan& scan, const RegistryMatch& match, int) {
 
 }  // namespace
 
-void ScanAvidStudio(HostScan& scan) { RunRegistryScans(scan, kAvidStudioSpecs, 1, OnAvidStudioMatch); }
+void ScanAvidStudio(HostScan& scan) { RunRegistryScans(scan, kAvidStudioQueries, 1, OnAvidStudioMatch); }
 
 void AddAvidStudioJobs(HostJobContext& context, const HostEntry& entry) {
     const std::string pluginDirectory(support::path::PathPart(entry.destination));

@@ -10,7 +10,7 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kCorelSpecs[] = {
+constexpr RegistryScanSpec kCorelQueries[] = {
     {2, "SOFTWARE\\Ulead Systems", kRegistryString, "Corel VideoStudio Pro\\*\\Installer\\Path"},
 };
 
@@ -53,6 +53,6 @@ std::string CorelVersionName(std::string_view versionKey) {
     return std::string(versionKey.substr(0, 63));
 }
 
-void ScanCorel(HostScan& scan) { RunRegistryScans(scan, kCorelSpecs, 0, OnCorelMatch); }
+void ScanCorel(HostScan& scan) { RunRegistryScans(scan, kCorelQueries, 0, OnCorelMatch); }
 
 }  // namespace hosts

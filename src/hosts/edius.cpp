@@ -13,11 +13,11 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kEdius45Specs[] = {
+constexpr RegistryScanSpec kEdius45Queries[] = {
     {2, "SOFTWARE\\Canopus", kRegistryString, "*Edius*\\*\\Installation\\EDIUS\\PlugInDir"},
     {2, "SOFTWARE\\Wow6432Node\\Canopus", kRegistryString, "*Edius*\\*\\Installation\\EDIUS\\PlugInDir"},
 };
-constexpr RegistryScanSpec kEdius6Specs[] = {
+constexpr RegistryScanSpec kEdius6Queries[] = {
     {2, "SOFTWARE\\Canopus", kRegistryString, "*Edius*\\*\\Installation\\EDIUS\\PlugInDir"},
     {2, "SOFTWARE\\Grass Valley", kRegistryString, "*Edius*\\*\\Installation\\EDIUS\\PlugInDir"},
 };
@@ -89,7 +89,7 @@ EdiusVersion EdiusVersionOf(RegistryReader& registry, const RegistryMatch& match
     return version;
 }
 
-void ScanEdius45(HostScan& scan) { RunRegistryScans(scan, kEdius45Specs, kEdiusScanId, OnEdius45Match); }
-void ScanEdius6(HostScan& scan) { RunRegistryScans(scan, kEdius6Specs, kEdiusScanId, OnEdius6Match); }
+void ScanEdius45(HostScan& scan) { RunRegistryScans(scan, kEdius45Queries, kEdiusScanId, OnEdius45Match); }
+void ScanEdius6(HostScan& scan) { RunRegistryScans(scan, kEdius6Queries, kEdiusScanId, OnEdius6Match); }
 
 }  // namespace hosts

@@ -81,11 +81,11 @@ bool ExistingDirectory(HostScan& scan, const std::string& directory) {
     return false;
 }
 
-void RunRegistryScans(HostScan& scan, std::span<const RegistryScanSpec> specs, int scanId,
+void RunRegistryScans(HostScan& scan, std::span<const RegistryScanSpec> queries, int scanId,
                       const HostMatchHandler& handler) {
-    for (const RegistryScanSpec& spec : specs) {
+    for (const RegistryScanSpec& query : queries) {
         const int verdict = scanRegistry(
-            scan.env.registry, spec,
+            scan.env.registry, query,
             [&](const RegistryMatchSet&, const RegistryMatch& match, const RegistryEntryInfo&, int id) {
                 handler(scan, match, id);
                 return kScanContinue;

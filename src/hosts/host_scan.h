@@ -58,9 +58,9 @@ bool ReadMatchPath(HostScan& scan, const RegistryMatch& match, std::string& path
 bool ExistingDirectory(HostScan& scan, const std::string& directory);
 
 using HostMatchHandler = std::function<void(HostScan& scan, const RegistryMatch& match, int scanId)>;
-// Runs the specifications in order with one handler; a stop-all verdict
+// Runs the scan queries in order with one handler; a stop-all verdict
 // ends the family's scan.
-void RunRegistryScans(HostScan& scan, std::span<const RegistryScanSpec> specs, int scanId,
+void RunRegistryScans(HostScan& scan, std::span<const RegistryScanSpec> queries, int scanId,
                       const HostMatchHandler& handler);
 
 // Checks availability, then scans every switched-on, available family in

@@ -9,7 +9,7 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kMediaComposerSpecs[] = {
+constexpr RegistryScanSpec kMediaComposerQueries[] = {
     {2, "SOFTWARE\\Avid Technology", kRegistryString, "*AVX*Plug-ins*\\AVX2Directory"},
 };
 
@@ -53,7 +53,7 @@ void ScanMediaComposerFolder(HostScan& scan) {
 }  // namespace
 
 void ScanMediaComposer(HostScan& scan) {
-    RunRegistryScans(scan, kMediaComposerSpecs, 0, OnMediaComposerMatch);
+    RunRegistryScans(scan, kMediaComposerQueries, 0, OnMediaComposerMatch);
     ScanMediaComposerFolder(scan);
 }
 

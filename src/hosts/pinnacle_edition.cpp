@@ -13,7 +13,7 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kPinnacleEditionSpecs[] = {
+constexpr RegistryScanSpec kPinnacleEditionQueries[] = {
     {2, "SOFTWARE\\Pinnacle Systems", kRegistryString, "*Edition*;*Liquid*\\Install\\Main path"},
     {2, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths", kRegistryString,
      "*Edition*;*Liquid*;*FAST*\\BasePath"},
@@ -69,7 +69,7 @@ std::string EditionName(const std::string& destination) {
     return {};
 }
 
-void ScanPinnacleEdition(HostScan& scan) { RunRegistryScans(scan, kPinnacleEditionSpecs, 0, OnPinnacleEditionMatch); }
+void ScanPinnacleEdition(HostScan& scan) { RunRegistryScans(scan, kPinnacleEditionQueries, 0, OnPinnacleEditionMatch); }
 
 void AddPinnacleEditionJobs(HostJobContext& context, const HostEntry& entry) {
     const std::string pluginDirectory(support::path::PathPart(entry.destination));

@@ -14,7 +14,7 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kPinnacleStudioSpecs[] = {
+constexpr RegistryScanSpec kPinnacleStudioQueries[] = {
     {2, "SOFTWARE\\Pinnacle Systems", kRegistryString, "*Studio*\\Install\\Main path"},
 };
 
@@ -62,7 +62,7 @@ std::string StudioVersionName(const std::string& registryPath) {
     return {};
 }
 
-void ScanPinnacleStudio(HostScan& scan) { RunRegistryScans(scan, kPinnacleStudioSpecs, 0, OnPinnacleStudioMatch); }
+void ScanPinnacleStudio(HostScan& scan) { RunRegistryScans(scan, kPinnacleStudioQueries, 0, OnPinnacleStudioMatch); }
 
 void AddPinnacleStudioJobs(HostJobContext& context, const HostEntry& entry) {
     const std::string pluginDirectory(support::path::PathPart(entry.destination));

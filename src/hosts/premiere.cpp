@@ -15,7 +15,7 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kPremiereSpecs[] = {
+constexpr RegistryScanSpec kPremiereQueries[] = {
     {2, "SOFTWARE\\Adobe", kRegistryString, "*Premiere*\\*\\Plug-InsDir"},
 };
 
@@ -146,7 +146,7 @@ void AddLocalizedRemovals(HostJobContext& context, const HostEntry& entry) {
 }  // namespace
 
 void ScanPremiere(HostScan& scan) {
-    RunRegistryScans(scan, kPremiereSpecs, 0, OnPremiereMatch);
+    RunRegistryScans(scan, kPremiereQueries, 0, OnPremiereMatch);
     ScanPremiereFolders(scan);
 }
 

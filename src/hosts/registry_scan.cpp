@@ -51,12 +51,12 @@ std::uint32_t ValueKindsOf(std::uint32_t mask) {
 
 class RegistryWalk {
 public:
-    RegistryWalk(RegistryReader& registry, const RegistryScanSpec& spec) : registry_(registry), spec_(spec) {}
+    RegistryWalk(RegistryReader& registry, const RegistryScanSpec& query) : registry_(registry), query_(query) {}
 
     RegistryMatchSet Walk(const std::string& key, std::size_t depth) {
         std::string_view current, next;
-        if (!PatternComponent(spec_.pattern, depth, current)) return {};
-        const bool last = !PatternComponent(spec_.pattern, depth + 1, next);
+        if (!PatternComponent(query_.pattern, depth, current)) return {};
+        const bool last = !PatternComponent(query_.pattern, depth + 1, next);
         const std::size_t handled = current.size() + (last ? 0 : next.size() + 1);
         if (handled > kScanComponentLimit) return {};
         return last ? LastLevel(key, current) : IntermediateLevel(key, current, depth);
@@ -80,15 +80,15 @@ private:
 
     RegistryMatchSet LastLevel(const std::string& key, std::string_view component) {
         RegistryMatchSet result;
-        if (spec_.typeMask & kRegistrySubKey) result = FittingSubKeys(key, component);
-        const std::uint32_t valueKinds = ValueKindsOf(spec_.typeMask);
+        if (query_.typeMask & kRegistrySubKey) result = FittingSubKeys(key, component);
+        const std::uint32_t valueKinds = ValueKindsOf(query_.typeMask);
         // REG_EXPAND_SZ alone does not make the walk look at values.
         if (valueKinds & (kRegistryString | kRegistryNumber | kRegistryBinary)) {
             std::vector<RegistryValueInfo> values;
-            if (registry_.Values(spec_.root, key, values)) {
+            if (registry_.Values(query_.root, key, values)) {
                 for (RegistryValueInfo& value : values) {
                     if ((value.kind & valueKinds) == 0 || !support::matchWildcard(component, value.name)) continue;
-                    result.push_back({spec_.root, key, std::move(value.name), value.kind});
+                    result.push_back({query_.root, key, std::move(value.name), value.kind});
                 }
             }
         }
@@ -99,17 +99,17 @@ private:
     RegistryMatchSet FittingSubKeys(const std::string& key, std::string_view component) {
         std::vector<std::string> names;
         RegistryMatchSet fitting;
-        if (!registry_.SubKeyNames(spec_.root, key, names)) return fitting;
+        if (!registry_.SubKeyNames(query_.root, key, names)) return fitting;
         for (std::string& name : names) {
             if (support::matchWildcard(component, name))
-                fitting.push_back({spec_.root, key, std::move(name), kRegistrySubKey});
+                fitting.push_back({query_.root, key, std::move(name), kRegistrySubKey});
         }
         std::sort(fitting.begin(), fitting.end(), MatchBefore);
         return fitting;
     }
 
     RegistryReader& registry_;
-    const RegistryScanSpec& spec_;
+    const RegistryScanSpec& query_;
 };
 
 }  // namespace
@@ -144,17 +144,17 @@ const char* RegistryRootName(std::uint32_t root) {
     }
 }
 
-RegistryMatchSet findRegistryMatches(RegistryReader& registry, const RegistryScanSpec& spec) {
-    const std::string base = spec.baseKey;
+RegistryMatchSet findRegistryMatches(RegistryReader& registry, const RegistryScanSpec& query) {
+    const std::string base = query.baseKey;
     if (base.size() > kScanKeyPathLimit) return {};
-    return RegistryWalk(registry, spec).Walk(base, 0);
+    return RegistryWalk(registry, query).Walk(base, 0);
 }
 
-int scanRegistry(RegistryReader& registry, const RegistryScanSpec& spec, const RegistryScanCallback& callback,
+int scanRegistry(RegistryReader& registry, const RegistryScanSpec& query, const RegistryScanCallback& callback,
                  int scanId) {
     run_state::LogPlain(nullptr, "+++++++++ Begin Scan Registry [id=%d] ++++++++++++\n%s:%s\\%s\n\n", scanId,
-                        RegistryRootName(spec.root), spec.baseKey, spec.pattern);
-    const RegistryMatchSet matches = findRegistryMatches(registry, spec);
+                        RegistryRootName(query.root), query.baseKey, query.pattern);
+    const RegistryMatchSet matches = findRegistryMatches(registry, query);
     int verdict = kScanContinue;
     int n = 0;
     for (const RegistryMatch& match : matches) {

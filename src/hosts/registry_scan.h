@@ -48,7 +48,7 @@ const char* RegistryRootName(std::uint32_t root);
 
 // The walk. Empty when nothing fits; a key that cannot be read ends only
 // its own branch.
-RegistryMatchSet findRegistryMatches(RegistryReader& registry, const RegistryScanSpec& spec);
+RegistryMatchSet findRegistryMatches(RegistryReader& registry, const RegistryScanSpec& query);
 
 // Verdicts of a scan callback.
 inline constexpr int kScanStop = 1;  // stop this scan
@@ -65,7 +65,7 @@ using RegistryScanCallback = std::function<int(const RegistryMatchSet& set, cons
 
 // Writes the scan's block to the protocol and calls the callback once per
 // match. Returns the verdict that stopped the scan, or kScanContinue.
-int scanRegistry(RegistryReader& registry, const RegistryScanSpec& spec, const RegistryScanCallback& callback,
+int scanRegistry(RegistryReader& registry, const RegistryScanSpec& query, const RegistryScanCallback& callback,
                  int scanId);
 
 // The data of a string-value match; false for any other kind or on failure.

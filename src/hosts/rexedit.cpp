@@ -13,21 +13,21 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kRexEditSpecs[] = {
+constexpr RegistryScanSpec kRexEditQueries[] = {
     {2, "SOFTWARE\\Canopus", kRegistryString, "*\\Installation\\*Dir"},
 };
-constexpr RegistryScanSpec kRaptorEditSpecs[] = {
+constexpr RegistryScanSpec kRaptorEditQueries[] = {
     {2, "SOFTWARE\\Canopus\\DVRaptor\\Installation", kRegistryString, "DestDir"},
     {2, "SOFTWARE\\Canopus\\DVRaptor\\Installation", kRegistryString, "RapEditDir"},
 };
-constexpr RegistryScanSpec kEzdvSpecs[] = {
+constexpr RegistryScanSpec kEzdvQueries[] = {
     {2, "SOFTWARE\\Canopus\\EZDV\\Installation", kRegistryString, "DestDir"},
 };
-constexpr RegistryScanSpec kStormEditSpecs[] = {
+constexpr RegistryScanSpec kStormEditQueries[] = {
     {2, "SOFTWARE\\Canopus\\DVStorm-RT\\Installation", kRegistryString, "DestDir"},
 };
-constexpr std::span<const RegistryScanSpec> kVariants[] = {kRexEditSpecs, kRaptorEditSpecs, kEzdvSpecs,
-                                                           kStormEditSpecs};
+constexpr std::span<const RegistryScanSpec> kVariants[] = {kRexEditQueries, kRaptorEditQueries, kEzdvQueries,
+                                                           kStormEditQueries};
 
 const char* VariantName(int variant) {
     switch (variant) {

@@ -10,7 +10,7 @@
 namespace hosts {
 namespace {
 
-constexpr RegistryScanSpec kSonyVegasSpecs[] = {
+constexpr RegistryScanSpec kSonyVegasQueries[] = {
     {2, "SOFTWARE\\Sony Creative Software", kRegistryString, "*Vegas*\\*\\InstallPath"},
 };
 constexpr std::size_t kProductNameChars = 79;
@@ -39,6 +39,6 @@ void OnSonyVegasMatch(HostScan& scan, const RegistryMatch& match, int) {
 
 }  // namespace
 
-void ScanSonyVegas(HostScan& scan) { RunRegistryScans(scan, kSonyVegasSpecs, 0, OnSonyVegasMatch); }
+void ScanSonyVegas(HostScan& scan) { RunRegistryScans(scan, kSonyVegasQueries, 0, OnSonyVegasMatch); }
 
 }  // namespace hosts

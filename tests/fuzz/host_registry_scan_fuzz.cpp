@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const std::uint32_t mask : {hosts::kRegistryString, hosts::kRegistrySubKey, 31u}) {
-        const hosts::RegistryScanSpec spec{2, "Base", mask, pattern.c_str()};
-        const hosts::RegistryMatchSet matches = hosts::findRegistryMatches(registry, spec);
+        const hosts::RegistryScanSpec query{2, "Base", mask, pattern.c_str()};
+        const hosts::RegistryMatchSet matches = hosts::findRegistryMatches(registry, query);
         const std::vector<std::string_view> components = Split(pattern, "\\/");
         for (std::size_t m = 0; m < matches.size(); ++m) {
             const hosts::RegistryMatch& match = matches[m];

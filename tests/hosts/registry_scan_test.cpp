@@ -43,7 +43,7 @@ FakeRegistry EditorMachine() {
 
 struct ScanCase {
     const char* what;
-    RegistryScanSpec spec;
+    RegistryScanSpec query;
     std::vector<std::string> expected;  // "<full path> <kind>" in reported order
 };
 
@@ -88,7 +88,7 @@ TEST(RegistryScanTest, FindsWhatThePatternDescribes) {
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
         FakeRegistry registry = EditorMachine();
-        EXPECT_EQ(Describe(findRegistryMatches(registry, c.spec)), c.expected);
+        EXPECT_EQ(Describe(findRegistryMatches(registry, c.query)), c.expected);
     }
 }
 
@@ -150,10 +150,10 @@ protected:
 
 TEST_F(ScanProtocolTest, WritesTheBlockAndStopsOnTheCallbacksWord) {
     FakeRegistry registry = EditorMachine();
-    const RegistryScanSpec spec{2, "SOFTWARE\\Adobe", kRegistryString, "*Premiere*\\*\\Plug-InsDir"};
+    const RegistryScanSpec query{2, "SOFTWARE\\Adobe", kRegistryString, "*Premiere*\\*\\Plug-InsDir"};
     std::vector<std::string> seen;
     const int verdict = scanRegistry(
-        registry, spec,
+        registry, query,
         [&](const RegistryMatchSet& set, const RegistryMatch& match, const RegistryEntryInfo& entry, int id) {
             EXPECT_EQ(set.size(), 3u);
             EXPECT_EQ(entry.name, match.name);

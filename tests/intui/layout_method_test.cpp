@@ -30,7 +30,7 @@ using vazoz_aro::kUnlimitedSize;
 constexpr IDC_Size kUnlimited{kUnlimitedSize, kUnlimitedSize};
 constexpr IDC_Rect kNeverPlaced{};
 
-struct ChildSpec {
+struct ChildCase {
     IDC_Size minimum;
     IDC_Size preferred;
     IDC_Size maximum = kUnlimited;
@@ -49,18 +49,18 @@ IDC_LayoutParameters Horizontal() {
     return p;
 }
 
-// A group of fake leaves made from specs; the gadgets outlive the group.
+// A group of fake leaves, one per child case; the gadgets outlive the group.
 struct Fixture {
-    Fixture(const IDC_LayoutParameters& parameters, const std::vector<ChildSpec>& specs) {
+    Fixture(const IDC_LayoutParameters& parameters, const std::vector<ChildCase>& children) {
         group.SetLayoutParameters(parameters);
-        for (const ChildSpec& spec : specs) {
-            gadgets.push_back(std::make_unique<FakeGadget>(spec.minimum, spec.preferred, spec.maximum));
+        for (const ChildCase& child : children) {
+            gadgets.push_back(std::make_unique<FakeGadget>(child.minimum, child.preferred, child.maximum));
             FakeGadget& gadget = *gadgets.back();
             group.AddChild(gadget);
-            group.SetChildWeight(gadget, spec.weight);
-            group.SetChildAlignment(gadget, spec.alignment);
-            group.SetChildMargins(gadget, spec.marginBefore, spec.marginAfter);
-            group.SetChildVisible(gadget, spec.visible);
+            group.SetChildWeight(gadget, child.weight);
+            group.SetChildAlignment(gadget, child.alignment);
+            group.SetChildMargins(gadget, child.marginBefore, child.marginAfter);
+            group.SetChildVisible(gadget, child.visible);
         }
     }
     std::vector<IDC_Rect> Placed() const {
@@ -76,7 +76,7 @@ struct Fixture {
 struct ArrangeCase {
     std::string name;
     IDC_LayoutParameters parameters;
-    std::vector<ChildSpec> children;
+    std::vector<ChildCase> children;
     IDC_Rect bounds;
     std::vector<IDC_Rect> expected;  // each child's rectangle, hidden ones never placed
 };
@@ -231,7 +231,7 @@ TEST(LayoutMethod, GadgetThatAsksForStretchFillsTheCrossAxis) {
 struct SizeCase {
     std::string name;
     IDC_LayoutParameters parameters;
-    std::vector<ChildSpec> children;
+    std::vector<ChildCase> children;
     IDC_Size minimum;
     IDC_Size preferred;
     IDC_Size maximum;
@@ -259,7 +259,7 @@ TEST(LayoutMethod, MeasuresTheGroup) {
     };
     IDC_LayoutParameters sameWidth = Horizontal();
     sameWidth.sameWidth = true;
-    const std::vector<ChildSpec> twoPinned{{{5, 10}, {10, 20}, {10, 25}}, {{8, 12}, {30, 20}, {30, 25}}};
+    const std::vector<ChildCase> twoPinned{{{5, 10}, {10, 20}, {10, 25}}, {{8, 12}, {30, 20}, {30, 25}}};
 
     const SizeCase cases[] = {
         {"sums along the main axis, the largest across, spacing and borders added",

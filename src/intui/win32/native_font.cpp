@@ -17,15 +17,15 @@ bool IDC_NativeFont::Realize(int dpi) {
     if (font_ != nullptr && dpi_ == dpi) return true;
     LOGFONTW font{};
     if (::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font) == 0) return false;
-    const IDC_FontSpec& spec = Spec();
-    if (spec.bold) font.lfWeight = kFontBoldWeight;
-    if (spec.italic) font.lfItalic = TRUE;
-    if (spec.underline) font.lfUnderline = TRUE;
+    const IDC_FontStyle& style = Style();
+    if (style.bold) font.lfWeight = kFontBoldWeight;
+    if (style.italic) font.lfItalic = TRUE;
+    if (style.underline) font.lfUnderline = TRUE;
     // The default GUI font already has the system's DPI.
-    font.lfHeight = FontHeight(font.lfHeight, spec, dpi, intui::win32::SystemDpi());
-    if (spec.charSet >= 0) font.lfCharSet = static_cast<BYTE>(spec.charSet);
-    if (!spec.faceName.empty()) {
-        const std::wstring face = support::win32::Wide(spec.faceName).substr(0, kFontFaceNameLimit);
+    font.lfHeight = FontHeight(font.lfHeight, style, dpi, intui::win32::SystemDpi());
+    if (style.charSet >= 0) font.lfCharSet = static_cast<BYTE>(style.charSet);
+    if (!style.faceName.empty()) {
+        const std::wstring face = support::win32::Wide(style.faceName).substr(0, kFontFaceNameLimit);
         face.copy(font.lfFaceName, face.size());
         font.lfFaceName[face.size()] = L'\0';
     }
@@ -41,7 +41,7 @@ IDC_NativeFont& PredefinedNativeFont(IDC_PredefinedFont font, int dpi) {
     static std::map<std::pair<int, int>, std::unique_ptr<IDC_NativeFont>> fonts;
     auto& slot = fonts[{static_cast<int>(font), dpi}];
     if (!slot) {
-        slot = std::make_unique<IDC_NativeFont>(PredefinedFontSpec(font));
+        slot = std::make_unique<IDC_NativeFont>(PredefinedFontStyle(font));
         slot->Realize(dpi);
     }
     return *slot;

@@ -2,14 +2,14 @@
 // made for one DPI. The seven predefined fonts are kept per DPI.
 #pragma once
 
-#include "intui/font_spec.h"
+#include "intui/font_style.h"
 #include "support/win32/windows_api.h"
 
 namespace vazoz_aro {
 
 class IDC_NativeFont final : public IDC_GuiFontInterface {
 public:
-    explicit IDC_NativeFont(IDC_FontSpec spec) : IDC_GuiFontInterface(std::move(spec)) {}
+    explicit IDC_NativeFont(IDC_FontStyle style) : IDC_GuiFontInterface(std::move(style)) {}
     IDC_NativeFont(const IDC_NativeFont&) = delete;
     IDC_NativeFont& operator=(const IDC_NativeFont&) = delete;
     ~IDC_NativeFont() override;

@@ -62,8 +62,8 @@ TEST_F(WindowsRegistryReaderTest, ScansTheRealRegistryInSortedOrderWithTypes) {
     const wchar_t twoTexts[] = L"C:\\First\0C:\\Second";
     WriteRaw(HKEY_CURRENT_USER, base + "\\Editor Pro\\12.0", L"Plug-InsDir", REG_SZ, twoTexts, sizeof twoTexts);
 
-    const RegistryScanSpec spec{1, kScratchKey, kRegistryString | kRegistryNumber, "*Editor*\\*\\Plug-InsDir"};
-    const RegistryMatchSet matches = findRegistryMatches(reader_, spec);
+    const RegistryScanSpec query{1, kScratchKey, kRegistryString | kRegistryNumber, "*Editor*\\*\\Plug-InsDir"};
+    const RegistryMatchSet matches = findRegistryMatches(reader_, query);
     EXPECT_EQ(FullPaths(matches),
               (std::vector<std::string>{
                   base + "\\Editor Pro\\10.0\\Plug-InsDir string", base + "\\Editor Pro\\11.0\\Plug-InsDir number",

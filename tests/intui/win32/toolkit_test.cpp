@@ -87,8 +87,8 @@ TEST(Toolkit, PredefinedFontsFollowTheDefaultFontBySizeStep) {
         ASSERT_NE(font.Handle(), nullptr);
         LOGFONTW made{};
         ::GetObjectW(font.Handle(), sizeof made, &made);
-        EXPECT_EQ(made.lfHeight, vazoz_aro::FontHeight(base.lfHeight, font.Spec(), SystemDpi(), SystemDpi()));
-        EXPECT_EQ(made.lfWeight, font.Spec().bold ? vazoz_aro::kFontBoldWeight : base.lfWeight);
+        EXPECT_EQ(made.lfHeight, vazoz_aro::FontHeight(base.lfHeight, font.Style(), SystemDpi(), SystemDpi()));
+        EXPECT_EQ(made.lfWeight, font.Style().bold ? vazoz_aro::kFontBoldWeight : base.lfWeight);
     }
 }
 

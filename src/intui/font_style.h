@@ -6,7 +6,7 @@
 
 namespace vazoz_aro {
 
-struct IDC_FontSpec {
+struct IDC_FontStyle {
     std::string faceName;  // empty: the default font's face; at most 31 characters are used
     float size = 0.0f;     // replaces the default height when above 0
     int sizeStep = 0;      // height h becomes h + (step × h) / 16
@@ -21,26 +21,26 @@ inline constexpr std::size_t kFontFaceNameLimit = 31;
 
 // The native height from the default font's height, scaled from the DPI
 // the default font was made for to the DPI of the window.
-int FontHeight(int defaultHeight, const IDC_FontSpec& spec, int windowDpi, int systemDpi);
+int FontHeight(int defaultHeight, const IDC_FontStyle& style, int windowDpi, int systemDpi);
 
 // The seven fonts every window can use.
 enum class IDC_PredefinedFont : int { Normal, Bold, Larger1, Larger2, Larger3, Smaller1, Smaller2 };
 inline constexpr int kPredefinedFontCount = 7;
 const char* PredefinedFontName(IDC_PredefinedFont font);
-const IDC_FontSpec& PredefinedFontSpec(IDC_PredefinedFont font);
+const IDC_FontStyle& PredefinedFontStyle(IDC_PredefinedFont font);
 
 // The font chain: a description, then a font that gadgets can use (the
 // platform's native font realizes it).
 class IDC_BaseFontInterface {
 public:
     virtual ~IDC_BaseFontInterface() = default;
-    const IDC_FontSpec& Spec() const { return spec_; }
+    const IDC_FontStyle& Style() const { return style_; }
 
 protected:
-    explicit IDC_BaseFontInterface(IDC_FontSpec spec) : spec_(std::move(spec)) {}
+    explicit IDC_BaseFontInterface(IDC_FontStyle style) : style_(std::move(style)) {}
 
 private:
-    IDC_FontSpec spec_;
+    IDC_FontStyle style_;
 };
 
 class IDC_GuiFontInterface : public IDC_BaseFontInterface {
