@@ -4,12 +4,12 @@
 
 #include "diagnostics/crash_report.h"
 #include "diagnostics/win32/file_version.h"
-#include "diagnostics/win32/system_library.h"
 #include "run_state/variables.h"
 #include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/files.h"
 #include "support/win32/handles.h"
+#include "support/win32/system_library.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
 
@@ -89,11 +89,10 @@ bool AskForDumpPath(std::string& path) {
 }
 
 void WriteDump(const std::string& path, EXCEPTION_POINTERS* exception) {
-    const support::win32::ModuleHandle library = LoadSystemLibrary("DBGHELP.DLL");
+    const support::win32::ModuleHandle library = support::win32::LoadSystemLibrary("DBGHELP.DLL");
     if (!library) return;
-    const auto writeDump = reinterpret_cast<decltype(&::MiniDumpWriteDump)>(
-        reinterpret_cast<void*>(::GetProcAddress(library.Get(), "MiniDumpWriteDump")));
-    if (!writeDump) return;
+    decltype(&::MiniDumpWriteDump) writeDump = nullptr;
+    if (!support::win32::ResolveFunction(library.Get(), "MiniDumpWriteDump", writeDump)) return;
     const support::win32::FileHandle file(
         ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return;

@@ -5,7 +5,6 @@
 
 #include "diagnostics/mail_errors.h"
 #include "diagnostics/mail_log.h"
-#include "diagnostics/win32/system_library.h"
 #include "diagnostics/win32/zip_one_file.h"
 #include "jobs/win32/system_paths.h"
 #include "support/format.h"
@@ -13,6 +12,7 @@
 #include "support/win32/ansi_code_page.h"
 #include "support/win32/files.h"
 #include "support/win32/handles.h"
+#include "support/win32/system_library.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
 
@@ -45,12 +45,11 @@ struct Logon {
 
     template <typename F>
     bool Resolve(F& function, const char* name) {
-        function = reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(library.Get(), name)));
-        return function != nullptr;
+        return support::win32::ResolveFunction(library.Get(), name, function);
     }
 
     bool Load() {
-        library = LoadSystemLibrary("MAPI32.DLL");
+        library = support::win32::LoadSystemLibrary("MAPI32.DLL");
         return library && Resolve(MAPILogon, "MAPILogon") && Resolve(MAPILogoff, "MAPILogoff") &&
                Resolve(MAPISendMail, "MAPISendMail") && Resolve(MAPISendDocuments, "MAPISendDocuments") &&
                Resolve(MAPIFindNext, "MAPIFindNext") && Resolve(MAPIReadMail, "MAPIReadMail") &&

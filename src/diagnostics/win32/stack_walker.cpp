@@ -5,11 +5,11 @@
 
 #include "diagnostics/crash_report.h"
 #include "diagnostics/win32/file_version.h"
-#include "diagnostics/win32/system_library.h"
 #include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/ansi_code_page.h"
 #include "support/win32/handles.h"
+#include "support/win32/system_library.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
 
@@ -70,8 +70,7 @@ struct StackWalkerSession::DebugHelp {
 
     template <typename F>
     bool Resolve(F& function, const char* name) {
-        function = reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(library.Get(), name)));
-        return function != nullptr;
+        return support::win32::ResolveFunction(library.Get(), name, function);
     }
 
     bool ResolveAll() {
@@ -174,7 +173,7 @@ bool StackWalkerSession::Ready() {
     help->process = process_;
     // Only the system's own library: a debug-help library elsewhere (a
     // "Debugging Tools" folder, a ".local" redirection) is not trusted.
-    help->library = LoadSystemLibrary("dbghelp.dll");
+    help->library = support::win32::LoadSystemLibrary("dbghelp.dll");
     if (!help->library || !help->ResolveAll()) {
         onDebugLibraryError("Error while initializing dbghelp.dll", ::GetLastError(), 0);
         return false;

@@ -1,17 +1,10 @@
 #include "intui/win32/theme.h"
 
-#include <string>
+#include "support/win32/system_library.h"
 
 namespace intui::win32 {
-namespace {
 
-template <typename Function>
-bool Look(HMODULE module, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
-    return function != nullptr;
-}
-
-}  // namespace
+using support::win32::ResolveFunction;
 
 ThemeLibrary& ThemeLibrary::Get() {
     static ThemeLibrary library;
@@ -19,23 +12,22 @@ ThemeLibrary& ThemeLibrary::Get() {
 }
 
 ThemeLibrary::ThemeLibrary() {
-    wchar_t folder[MAX_PATH];
-    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
-    const std::wstring path = std::wstring(folder, length) + L"\\UxTheme.dll";
-    module_ = ::LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    module_ = support::win32::LoadSystemLibrary("UxTheme.dll").Release();
     if (module_ == nullptr) return;
     ThemeFunctions& f = functions_;
-    found_ = Look(module_, "OpenThemeData", f.OpenThemeData) + Look(module_, "CloseThemeData", f.CloseThemeData) +
-             Look(module_, "DrawThemeBackground", f.DrawThemeBackground) +
-             Look(module_, "DrawThemeParentBackground", f.DrawThemeParentBackground) +
-             Look(module_, "GetWindowTheme", f.GetWindowTheme) + Look(module_, "GetThemeRect", f.GetThemeRect) +
-             Look(module_, "GetThemeFilename", f.GetThemeFilename) +
-             Look(module_, "GetThemeSysColor", f.GetThemeSysColor) +
-             Look(module_, "GetThemeSysSize", f.GetThemeSysSize) + Look(module_, "IsAppThemed", f.IsAppThemed) +
-             Look(module_, "GetThemeBackgroundContentRect", f.GetThemeBackgroundContentRect) +
-             Look(module_, "GetThemeBackgroundExtent", f.GetThemeBackgroundExtent) +
-             Look(module_, "IsThemeBackgroundPartiallyTransparent", f.IsThemeBackgroundPartiallyTransparent);
+    found_ = ResolveFunction(module_, "OpenThemeData", f.OpenThemeData) +
+             ResolveFunction(module_, "CloseThemeData", f.CloseThemeData) +
+             ResolveFunction(module_, "DrawThemeBackground", f.DrawThemeBackground) +
+             ResolveFunction(module_, "DrawThemeParentBackground", f.DrawThemeParentBackground) +
+             ResolveFunction(module_, "GetWindowTheme", f.GetWindowTheme) +
+             ResolveFunction(module_, "GetThemeRect", f.GetThemeRect) +
+             ResolveFunction(module_, "GetThemeFilename", f.GetThemeFilename) +
+             ResolveFunction(module_, "GetThemeSysColor", f.GetThemeSysColor) +
+             ResolveFunction(module_, "GetThemeSysSize", f.GetThemeSysSize) +
+             ResolveFunction(module_, "IsAppThemed", f.IsAppThemed) +
+             ResolveFunction(module_, "GetThemeBackgroundContentRect", f.GetThemeBackgroundContentRect) +
+             ResolveFunction(module_, "GetThemeBackgroundExtent", f.GetThemeBackgroundExtent) +
+             ResolveFunction(module_, "IsThemeBackgroundPartiallyTransparent", f.IsThemeBackgroundPartiallyTransparent);
     // A library without all of them is treated as missing: drawing then
     // never reaches for a function that is not there.
     loaded_ = found_ == kThemeFunctionCount;

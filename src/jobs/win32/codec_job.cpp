@@ -4,7 +4,6 @@
 #include "jobs/copy_job.h"
 #include "jobs/job_list.h"
 #include "jobs/record_flags.h"
-#include "jobs/win32/system_paths.h"
 #include "journal/journal.h"
 #include "run_state/dry_run.h"
 #include "run_state/protocol.h"
@@ -13,6 +12,7 @@
 #include "support/path_text.h"
 #include "support/win32/files.h"
 #include "support/win32/registry.h"
+#include "support/win32/system_library.h"
 
 namespace jobs {
 namespace {
@@ -45,7 +45,8 @@ T_CodecJob::T_CodecJob(std::string description, std::string valueName, std::stri
 std::string T_CodecJob::Describe() const { return run_state::ExpandText(description_); }
 
 bool T_CodecJob::Execute(T_JobProgress&) {
-    const CodecRegistration codec = PlanCodecRegistration(run_state::ExpandText(driverFile_), win32::SystemDirectory());
+    const CodecRegistration codec =
+        PlanCodecRegistration(run_state::ExpandText(driverFile_), support::win32::SystemDirectory());
     const bool record = RecordsInJournal(recordFlags_);
     const std::string drivers32Value = RegistryValuePath(kDrivers32Key, valueName_);
     if (run_state::IsDryRun()) {
@@ -79,7 +80,8 @@ std::unique_ptr<T_CodecJob> MakeCodecJob(std::string description, std::string va
 void AddCodecJobs(const std::string& driverSource) {
     const std::string source = run_state::ExpandText(driverSource);
     if (!support::files::Exists(source)) return;
-    const std::string installed = support::path::Join(win32::SystemDirectory(), support::path::FilePart(source));
+    const std::string installed =
+        support::path::Join(support::win32::SystemDirectory(), support::path::FilePart(source));
     AddJob("", kCodecCopyPriority,
            std::make_unique<T_CopyJob>(support::Format("Install %s", kCodecDescription), driverSource, installed,
                                        kCodecCopyFlags, "", 1));

@@ -6,6 +6,7 @@
 #include "run_state/protocol.h"
 #include "support/path_text.h"
 #include "support/win32/handles.h"
+#include "support/win32/system_library.h"
 #include "support/win32/wide.h"
 
 namespace jobs::win32 {
@@ -15,7 +16,7 @@ constexpr int kLastShellFailure = 32;
 
 // By its full path in the system directory: a "regsvr32.exe" beside the
 // setup or in the current directory must never run in its place.
-std::string Regsvr32Path() { return support::path::Join(SystemDirectory(), "regsvr32.exe"); }
+std::string Regsvr32Path() { return support::path::Join(support::win32::SystemDirectory(), "regsvr32.exe"); }
 
 bool StartRegsvr32(const std::string& library, ComResult& result) {
     const std::string parameters = "/s \"" + library + "\"";
@@ -30,10 +31,8 @@ bool StartRegsvr32(const std::string& library, ComResult& result) {
 }
 
 bool CallUnregister(HMODULE module, const std::string& library, ComResult& result) {
-    using UnregisterFunction = HRESULT(STDAPICALLTYPE*)();
-    const auto unregister = reinterpret_cast<UnregisterFunction>(
-        reinterpret_cast<void*>(::GetProcAddress(module, "DllUnregisterServer")));
-    if (!unregister) {
+    HRESULT(STDAPICALLTYPE * unregister)() = nullptr;
+    if (!support::win32::ResolveFunction(module, "DllUnregisterServer", unregister)) {
         run_state::LogError("", "Library %#s without unregister-function\n", library);
         result = kComNotImplemented;
         return false;

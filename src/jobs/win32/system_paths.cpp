@@ -8,18 +8,6 @@ namespace jobs::win32 {
 using support::win32::Narrow;
 using support::win32::Wide;
 
-std::string SystemDirectory() {
-    std::wstring buffer(MAX_PATH, L'\0');
-    UINT length = ::GetSystemDirectoryW(buffer.data(), static_cast<UINT>(buffer.size()));
-    if (length >= buffer.size()) {  // too small: the answer is the size needed
-        buffer.resize(length);
-        length = ::GetSystemDirectoryW(buffer.data(), static_cast<UINT>(buffer.size()));
-    }
-    if (length == 0 || length >= buffer.size()) return {};
-    buffer.resize(length);
-    return Narrow(buffer);
-}
-
 std::string AbsolutePath(const std::string& path) {
     const std::wstring wide = Wide(path);
     std::wstring buffer(MAX_PATH, L'\0');

@@ -7,11 +7,6 @@
 
 namespace jobs::win32 {
 
-// The Windows system directory ("C:\Windows\system32"); for this 32-bit
-// program under a 64-bit Windows the file system shows the 32-bit folder
-// there. Empty when Windows cannot say.
-std::string SystemDirectory();
-
 // The path made absolute against the current directory; the path as it was
 // when Windows cannot resolve it.
 std::string AbsolutePath(const std::string& path);

@@ -7,8 +7,8 @@
 #include "jobs/codec_registration.h"
 #include "jobs/job_list.h"
 #include "jobs/win32/shell_test_product.h"
-#include "jobs/win32/system_paths.h"
 #include "journal/journal.h"
+#include "support/win32/system_library.h"
 
 namespace jobs {
 namespace {
@@ -30,7 +30,7 @@ class CodecJob : public testing::ShellTestProduct {
 protected:
     void SetUp() override {
         ShellTestProduct::SetUp();
-        systemDriver_ = win32::SystemDirectory() + "\\" + kDriverName;
+        systemDriver_ = support::win32::SystemDirectory() + "\\" + kDriverName;
         otherDriver_ = Path(kDriverName);
         RemoveValues();
     }
@@ -93,7 +93,7 @@ TEST_F(CodecJob, InstallationCopiesThenRegistersOnlyWhenTheDriverIsThere) {
 
     MakeFile("current\\quorin-codec.dll", "$VER: quorin-codec 1.0");
     AddCodecJobs("%k18\\quorin-codec.dll");
-    const std::string installed = win32::SystemDirectory() + "\\quorin-codec.dll";
+    const std::string installed = support::win32::SystemDirectory() + "\\quorin-codec.dll";
     ASSERT_EQ(JobCount(), 2);
     EXPECT_EQ(JobAt(0)->Describe(), "Install Quorin Codec\n\t" + installed);
     EXPECT_EQ(JobAt(1)->Describe(), "Register Quorin Codec");
