@@ -1,7 +1,7 @@
 // The run's variable table: 264 numbered slots (1..263 valid, 0 stays
 // empty), each a UTF-8 text, a number and the mark that the arguments gave
 // it. Any text may refer to a variable as "%k" and its number; ExpandText
-// resolves such references repeatedly.
+// resolves such references, and those of the texts they bring, in turn.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,10 @@
 #include "support/format.h"
 
 namespace run_state {
+
+// The maker's support address: variable 54's default, and where the support
+// mail goes when nothing else was set.
+constexpr const char* kMakerSupportAddress = "support@quorin.example";
 
 constexpr int kFirstVariable = 1;
 constexpr int kLastVariable = 263;

@@ -9,7 +9,6 @@ namespace {
 using support::SourceEncoding;
 
 constexpr const char* kLegalNotice = "Copyright \xA9 Quorin. All rights reserved.\nNivelmark is a trademark of Quorin.";
-constexpr const char* kSupportMail = "support@quorin.example";
 constexpr const char* kPersonalPattern = "*.jpg;*.tif;*.avi;*.tga;*.gif;*.nvpj;*.dat;*.txt;*.xml;*.bat";
 
 struct Default {
@@ -27,7 +26,7 @@ constexpr Default kBuiltInDefaults[] = {
     {26, "unknown.exe"},
     {32, "uninstall.exe"},
     {34, "uninstall spcp PATHVERSION \"%k4\" MAINNAME \"%k1\"", SourceEncoding::Cp1252},
-    {54, kSupportMail, SourceEncoding::Cp1252},
+    {54, run_state::kMakerSupportAddress, SourceEncoding::Cp1252},
     {83, "Quorin"},
     {6, kLegalNotice, SourceEncoding::Cp1252},
     {5, "%k63 [%k60]"},

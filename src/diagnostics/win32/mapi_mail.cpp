@@ -7,6 +7,7 @@
 #include "diagnostics/mail_log.h"
 #include "diagnostics/win32/zip_one_file.h"
 #include "jobs/win32/system_paths.h"
+#include "run_state/variables.h"
 #include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/ansi_code_page.h"
@@ -22,7 +23,6 @@
 namespace diagnostics::win32 {
 namespace {
 
-constexpr char kDefaultRecipient[] = "support@quorin.example";
 constexpr char kDefaultSubject[] = "We have a problem";
 constexpr std::size_t kMaxDisplayStem = 239;
 
@@ -204,7 +204,7 @@ bool mailSend() {
     Message* message = CurrentMessage();
     if (!message) return false;
     MailProgress("mail: build ... ");
-    if (!state.recipientSet) message->recipient = kDefaultRecipient;
+    if (!state.recipientSet) message->recipient = run_state::kMakerSupportAddress;
     if (!state.subjectSet) message->subject = kDefaultSubject;
     MailProgress("send ...");
     const ULONG result = Send(*state.logon, *message);
