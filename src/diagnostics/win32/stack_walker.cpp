@@ -26,13 +26,10 @@ constexpr std::size_t kMaxSearchPath = 4095;
 constexpr std::size_t kMaxNameLength = 1024;
 constexpr int kMaxFrames = 1024;  // a corrupt stack must not keep the walk going for ever
 
-std::string Environment(const wchar_t* name) {
-    const DWORD size = ::GetEnvironmentVariableW(name, nullptr, 0);
-    if (size == 0) return {};
-    std::wstring value(size, L'\0');
-    const DWORD length = ::GetEnvironmentVariableW(name, value.data(), size);
-    value.resize(length < size ? length : 0);
-    return support::win32::Narrow(value);
+std::string WindowsDirectory() {
+    std::array<wchar_t, MAX_PATH + 1> buffer{};
+    const UINT length = ::GetWindowsDirectoryW(buffer.data(), static_cast<UINT>(buffer.size()));
+    return length > 0 && length < buffer.size() ? support::win32::Narrow({buffer.data(), length}) : std::string();
 }
 
 std::string UserName() {
@@ -145,9 +142,10 @@ void StackWalkerSession::onDebugLibraryError(const char* function, std::uint32_t
                            static_cast<std::uintptr_t>(address)));
 }
 
-// The program's and the system's folders and the debugger's own variables;
-// never "." or the current folder (symbol files from a download folder would
-// be parsed) and no symbol server (a crashing installer goes online for no one).
+// The program's and the system's folders, asked from Windows; never "." or
+// the current folder (symbol files from a download folder would be parsed),
+// nor what the environment names (it may name a symbol server, and a
+// crashing installer goes online for no one).
 std::string StackWalkerSession::SymbolSearchPath() const {
     std::string path;
     auto add = [&path](const std::string& part) {
@@ -155,13 +153,8 @@ std::string StackWalkerSession::SymbolSearchPath() const {
     };
     add(searchPath_);
     add(std::string(support::path::PathPart(ProgramPath())));
-    add(Environment(L"_NT_SYMBOL_PATH"));
-    add(Environment(L"_NT_ALTERNATE_SYMBOL_PATH"));
-    const std::string systemRoot = Environment(L"SYSTEMROOT");
-    if (!systemRoot.empty()) {
-        add(systemRoot);
-        add(systemRoot + "\\system32");
-    }
+    add(WindowsDirectory());
+    add(support::win32::SystemDirectory());
     if (path.size() > kMaxSearchPath) path.resize(kMaxSearchPath);
     return path;
 }
