@@ -72,6 +72,8 @@ def masked(line, machine):
     if machine and ':' in line:
         return line.split(':', 1)[0]
     line = re.sub(r'users\\[^\\"]+', r'users\\USER', line)
+    # A run identifier may have no decimal digit.
+    line = re.sub(r'\[[0-9a-f]+\]', '[#]', line)
     line = re.sub(r'\b(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)\b', 'DAY', line)
     line = re.sub(r'\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b', 'MON', line)
     return re.sub(r'[0-9a-fA-F]*[0-9][0-9a-fA-F]*', '#', line)

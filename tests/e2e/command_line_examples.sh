@@ -51,6 +51,13 @@ file_version() {
     strings "$1" | sed -n 's/.*\$VER: [^ ]* \([0-9.]*\).*/\1/p' | head -1
 }
 
+# The excerpts of docs/protocol.md cut from the protocol of run NAME are
+# still what the run wrote.
+expect_excerpts() {
+    python3 "$NM_SOURCE/tools/protocol-excerpt.py" check "$NM_SOURCE/docs/protocol.md" "$1=$2" \
+        || fail "the '$1' excerpts of docs/protocol.md are no longer what the run writes (tools/protocol-excerpt.sh)"
+}
+
 expect_no_exit_code_line() {
     ! grep -q '^error<>: Exit code' "$1" || fail "$2: the protocol names an exit code"
 }
@@ -91,8 +98,7 @@ while IFS=$'\t' read -r number code command <&3; do
         [ "$(reg_value "$product_key" path)" = 'C:\Titles\Nivelmark' ] || fail "example 2: the product key's path"
         [ -n "$(reg_value "$uninstall_key" UninstallString)" ] || fail "example 2: no UninstallString"
         [ -n "$(reg_value "$uninstall_key" QuietUninstallString)" ] || fail "example 2: no QuietUninstallString"
-        python3 "$NM_SOURCE/tools/protocol-excerpt.py" check "$NM_SOURCE/docs/protocol.md" "$protocol" \
-            || fail "the excerpt in docs/protocol.md is no longer what an install writes (tools/protocol-excerpt.sh)"
+        expect_excerpts install "$protocol"
         ;;
     3)
         forget_protocols "$update_pkg"
@@ -126,7 +132,7 @@ while IFS=$'\t' read -r number code command <&3; do
         run_example "$pkg" "$code" "$command"
         protocol=$(installed_protocol)
         [ -n "$protocol" ] || fail "example 5: no protocol of the uninstaller's copy"
-        expect_line "$protocol" '^CLI: .*uninstall unattended'
+        expect_line "$protocol" '^CLI: .*uninstall silent unattended'
         expect_line "$protocol" '^End processing jobs'
         expect_no_exit_code_line "$protocol" "example 5"
         expect_clean_end "$protocol"
@@ -134,6 +140,7 @@ while IFS=$'\t' read -r number code command <&3; do
         [ ! -e "$public_documents/credits-roll.nvpj" ] || fail "example 5: the pack's templates are still there"
         [ -z "$(reg_value "$uninstall_key" DisplayName)" ] || fail "example 5: the uninstall entry is still there"
         [ -z "$(reg_value "$product_key" path)" ] || fail "example 5: the product key is still there"
+        expect_excerpts uninstall "$protocol"
         ;;
     *)
         fail "example $number of the document has no check here"
@@ -145,4 +152,11 @@ done 3< <(examples)
 headings=$(sed -n 's/^### Example \([0-9]*\):.*/ \1/p' "$document" | tr -d '\n')
 [ -n "$checked" ] && [ "$checked" = "$headings" ] \
     || fail "examples run:$checked; examples in the document:$headings (each needs a bat block and an \"Exit code N\")"
+# The failed install of docs/protocol.md: example 2's line in a package
+# whose personal files are missing.
+install_line=$(examples | awk -F '\t' '$1 == 2 { print $3 }')
+rm -rf "$pkg/current/personal"
+forget_protocols "$pkg"
+run_example "$pkg" 2 "$install_line"
+expect_excerpts failure "$(run_protocol "$pkg")"
 echo "PASS command_line_examples"
