@@ -60,7 +60,8 @@ std::vector<std::string> KeywordTableProblems(std::string_view argTemplate, std:
             continue;
         }
         if (row->second != KindOf(item))
-            problems.push_back(item.name + ": documented as " + row->second + ", the template makes it " + KindOf(item));
+            problems.push_back(item.name + ": documented as " + row->second + ", the template makes it " +
+                               KindOf(item));
         documented.erase(row);
     }
     for (const auto& [name, kind] : documented) problems.push_back(name + ": documented, but not in the template");
