@@ -40,15 +40,15 @@ def attributes(text):
     return {name: value.replace('\\"', '"') if value is not None else '' for name, value in ATTRIBUTE.findall(text)}
 
 
-def cut(run_lines, spec, where):
-    first = next((i for i, line in enumerate(run_lines) if re.search(spec['from'], line)), None)
+def cut(run_lines, wanted, where):
+    first = next((i for i, line in enumerate(run_lines) if re.search(wanted['from'], line)), None)
     if first is None:
-        sys.exit(f'{where}: no line matches from="{spec["from"]}"')
-    last = next((i for i in range(first, len(run_lines)) if re.search(spec['to'], run_lines[i])), None)
+        sys.exit(f'{where}: no line matches from="{wanted["from"]}"')
+    last = next((i for i in range(first, len(run_lines)) if re.search(wanted['to'], run_lines[i])), None)
     if last is None:
-        sys.exit(f'{where}: no line after the first matches to="{spec["to"]}"')
+        sys.exit(f'{where}: no line after the first matches to="{wanted["to"]}"')
     lines = run_lines[first:last + 1]
-    limit = int(spec.get('max', 0))
+    limit = int(wanted.get('max', 0))
     if limit and len(lines) > limit:
         lines = lines[:limit] + [ELISION]
     return lines
@@ -91,19 +91,19 @@ def main(argv):
         lines = file.read().split('\n')
 
     output, position, differences = [], 0, []
-    for marker, spec, first, end in blocks(lines):
+    for marker, wanted, first, end in blocks(lines):
         output += lines[position:first]
         position = end
-        name = spec.get('run', '')
+        name = wanted.get('run', '')
         where = f'{document}:{marker + 1}'
         if name not in runs:
             if mode == 'write':
                 sys.exit(f'{where}: no protocol given for run "{name}"')
             output += lines[first:end]
             continue
-        excerpt = cut(runs[name], spec, where)
+        excerpt = cut(runs[name], wanted, where)
         output += excerpt
-        machine = 'machine' in spec
+        machine = 'machine' in wanted
         shown = [masked(line, machine) for line in lines[first:end]]
         now = [masked(line, machine) for line in excerpt]
         if shown != now:
