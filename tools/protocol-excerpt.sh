@@ -1,10 +1,11 @@
 #!/bin/bash
 # Renews the excerpts of docs/protocol.md from real runs of the sample
-# package in a fresh Wine prefix: the silent install of example 2 of
-# docs/command-line.md, and the same install from a package that lacks
-# its personal files, which fails, with the uninstall between them (through
-# the entry's QuietUninstallString). The end-to-end test
-# command_line_examples checks that the excerpts are still true.
+# package in a fresh Wine prefix, in this order: the dry run of example 1
+# and the silent install of example 2 of docs/command-line.md, the
+# uninstall through the entry's QuietUninstallString, and the install once
+# more from a package that lacks its personal files, which fails. The
+# end-to-end test command_line_examples checks that the excerpts are still
+# true.
 #   tools/protocol-excerpt.sh [BUILD_DIR]     (default build/win)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,6 +35,7 @@ run_line() {
 install='nivelmark-setup.exe UNATTENDED INSTALLDIR "C:\Titles\Nivelmark"'
 pkg="$drive/pkg-4.0.1"
 sh "$root/tools/make-sample-package.sh" "$build" "$pkg" 4.0.1 >/dev/null
+run_line "$pkg" "${install/UNATTENDED/UNATTENDED DRY}" dry
 run_line "$pkg" "$install" install
 quiet=$(wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0' \
     /v QuietUninstallString /reg:32 | tr -d '\r' | sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
@@ -41,5 +43,5 @@ run_line "$drive" "$quiet" uninstall
 rm -rf "$pkg/current/personal"
 run_line "$pkg" "$install" failure
 python3 "$root/tools/protocol-excerpt.py" write "$root/docs/protocol.md" \
-    install="$work/install.txt" uninstall="$work/uninstall.txt" failure="$work/failure.txt"
+    dry="$work/dry.txt" install="$work/install.txt" uninstall="$work/uninstall.txt" failure="$work/failure.txt"
 echo "renewed the excerpts of docs/protocol.md"

@@ -86,6 +86,7 @@ while IFS=$'\t' read -r number code command <&3; do
         [ -z "$(reg_value "$product_key" path)" ] || fail "example 1: the dry run made the product key"
         expect_line "$protocol" '^List of Jobs'
         expect_line "$protocol" '^DRY'
+        expect_excerpts dry "$protocol"
         ;;
     2)
         forget_protocols "$pkg"
