@@ -2,9 +2,10 @@
 # line in a batch file, in the folder the document names), ends with the
 # exit code the document promises and leaves what the document says it
 # leaves. The examples follow each other on one machine, as the document
-# says: dry run, install, update, extra pack, uninstall. The install's
-# protocol also shows that the excerpt in docs/protocol.md is still what a
-# run writes.
+# says: dry run, install, update, extra pack, uninstall. The protocols of
+# the dry run, the install, the uninstall and of a failed install (the
+# install's line in a package without its personal files) also show that
+# the excerpts in docs/protocol.md are still what a run writes.
 NM_TEST=command_line_examples
 . "$(dirname "$0")/lib_wine.sh"
 unset DISPLAY
