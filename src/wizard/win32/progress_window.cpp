@@ -62,8 +62,11 @@ bool ProgressWindow::CancelPressed() {
     return pressed;
 }
 
+// The question that follows belongs to the window with the keyboard focus:
+// the window takes it from its cancel control, which is disabled meanwhile.
 void ProgressWindow::Pause() {
     paused_ = true;
+    if (Handle() != nullptr) ::SetFocus(Handle());
     cancel_.SetEnabled(false);
 }
 
@@ -71,6 +74,7 @@ void ProgressWindow::Resume() {
     paused_ = false;
     cancelRequested_ = false;
     cancel_.SetEnabled(true);
+    if (cancel_.Handle() != nullptr) ::SetFocus(cancel_.Handle());
 }
 
 // The jobs run on the thread of the windows, so this is where the windows
