@@ -59,6 +59,8 @@ sort -n -c "$nm_work/percent_slow.txt" || fail "the percentage went back"
 [ "$(sort -u "$nm_work/percent_slow.txt" | wc -l)" -ge 10 ] || fail "the percentage did not rise"
 grep -q "seconds remaining" "$nm_work/watch_slow.txt" || fail "no remaining time after 15 s"
 grep -q "watch: .*, 0 pings without answer" "$nm_work/watch_slow.txt" || fail "the window did not answer"
+probe check "$title" || fail "the progress window's gadgets overlap or stick out"
+screenshot progress
 
 probe press "$title" Cancel || fail "no cancel control"
 answer_abort_question "&No"

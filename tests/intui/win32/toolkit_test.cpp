@@ -156,6 +156,28 @@ protected:
     int cancels = 0;
 };
 
+// The bar shows from -0.01 on and hides below; only the step line (text 0)
+// takes a text, and a text for any other line still counts as set.
+TEST_F(Gallery, TheProgressPanelsValueAndTextRules) {
+    auto barShown = [&] { return (::GetWindowLongW(progress.Bar().Handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
+    struct Case {
+        double value;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {{0.375, true, "38 %"}, {-0.01, true, "0 %"}, {-0.011, false, "0 %"}, {0.374, true, "37 %"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        progress.SetValue(c.value);
+        EXPECT_EQ(barShown(), c.shown);
+        EXPECT_EQ(WindowTextOf(progress.Bar().Handle()), c.text);
+    }
+    EXPECT_TRUE(progress.SetText("Other line", 1));
+    EXPECT_EQ(WindowTextOf(progress.Step().Handle()), "Copying");
+    EXPECT_TRUE(progress.SetText("Copying files", 0));
+    EXPECT_EQ(WindowTextOf(progress.Step().Handle()), "Copying files");
+}
+
 TEST_F(Gallery, ChildWindowsHaveId999APointerBackAndTheirTexts) {
     const std::vector<HWND> children = Children();
     ASSERT_EQ(children.size(), 8u);  // path field: edit and button; progress panel: text and bar
