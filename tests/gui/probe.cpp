@@ -184,6 +184,15 @@ int Watch(HWND top, int seconds, const std::function<HWND()>& find) {
     int unanswered = 0;
     long longest = 0;
     while (::GetTickCount64() < end && ::IsWindow(top)) {
+        // The ping first: while the window is still whole.
+        const long milliseconds = PingMilliseconds(top);
+        if (milliseconds == kWindowGone) break;
+        if (milliseconds == kNoAnswer && (find() != top || Children(top).size() < children)) break;
+        if (milliseconds == kNoAnswer) {
+            ++unanswered;
+            std::printf("ping: no answer within 1 s\n");
+        }
+        if (milliseconds > longest) longest = milliseconds;
         std::string texts;
         for (HWND child : Children(top)) texts += Text(child) + "\t";
         if (!::IsWindow(top)) break;  // gone while it was read: no texts
@@ -193,14 +202,6 @@ int Watch(HWND top, int seconds, const std::function<HWND()>& find) {
             std::printf("texts: %s\n", texts.c_str());
             std::fflush(stdout);
         }
-        const long milliseconds = PingMilliseconds(top);
-        if (milliseconds == kWindowGone) break;
-        if (milliseconds == kNoAnswer && (find() != top || Children(top).size() < children)) break;
-        if (milliseconds == kNoAnswer) {
-            ++unanswered;
-            std::printf("ping: no answer within 1 s\n");
-        }
-        if (milliseconds > longest) longest = milliseconds;
         ::Sleep(20);
     }
     std::printf("watch: %d changes, %d pings without answer, longest answer %ld ms%s\n", changes, unanswered, longest,
