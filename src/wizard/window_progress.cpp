@@ -51,18 +51,18 @@ void T_WindowProgress::ShowJobFraction(double jobFraction) {
 }
 
 void T_WindowProgress::KeepAlive() {
-    const double now = clock_.Seconds();
-    if (handledOnce_ && now - lastHandled_ < kMessageInterval) return;
-    handledOnce_ = true;
-    lastHandled_ = now;
+    if (lastHandled_ && clock_.Seconds() - *lastHandled_ < kMessageInterval) return;
+    HandleMessagesNow();
+}
+
+void T_WindowProgress::HandleMessagesNow() {
+    lastHandled_ = clock_.Seconds();
     view_.HandleMessages();
 }
 
 bool T_WindowProgress::IsAborted() {
     if (aborted_) return true;
-    view_.HandleMessages();
-    lastHandled_ = clock_.Seconds();
-    handledOnce_ = true;
+    HandleMessagesNow();
     if (!view_.CancelPressed()) return false;
     view_.Pause();
     if (run_state::AskYesNo(run_state::ExpandVariable(kTextAbortQuestion))) {

@@ -4,6 +4,7 @@
 // T_ProgressView, so that all of this runs without one in tests.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "jobs/job.h"
@@ -41,7 +42,9 @@ public:
 
 private:
     void ShowJobFraction(double jobFraction);
+    // Handles the window's messages unless that was done less than 50 ms ago.
     void KeepAlive();
+    void HandleMessagesNow();
 
     T_ProgressView& view_;
     T_Clock& clock_;
@@ -49,8 +52,7 @@ private:
     int total_ = 0;
     int weight_ = 0;
     bool aborted_ = false;
-    bool handledOnce_ = false;
-    double lastHandled_ = 0;
+    std::optional<double> lastHandled_;
 };
 
 // The fraction of the whole run, clamped to [0, 1]: `done` units and a part
