@@ -9,6 +9,7 @@
 
 #include "intui/win32/button_gadget.h"
 #include "intui/win32/check_box_gadget.h"
+#include "intui/win32/display_available.h"
 #include "intui/win32/image_list.h"
 #include "intui/win32/multiline_text_gadget.h"
 #include "intui/win32/native_font.h"
@@ -103,15 +104,6 @@ TEST(Toolkit, ImageListHolds32By32Icons) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(icons.AddIcon(icon), i);  // past the first 4, the list grows
     EXPECT_EQ(icons.Count(), 10);
     EXPECT_EQ(icons.AddIcon(nullptr), -1);
-}
-
-// Without an X display Wine creates no window at all; the toolkit's Xvfb
-// run (tests/gui/windows_under_xvfb.sh) gives these tests a display of their own.
-bool DisplayAvailable() {
-    HWND probe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    if (probe == nullptr) return false;
-    ::DestroyWindow(probe);
-    return true;
 }
 
 // One window with a gadget of each kind.
