@@ -13,6 +13,15 @@ constexpr int kTextProgressTitle = 117;
 
 ProgressWindow* gRunning = nullptr;
 
+// Names the window of the run that is going on, for as long as it goes on.
+class RunningWindow {
+public:
+    explicit RunningWindow(ProgressWindow& window) { gRunning = &window; }
+    RunningWindow(const RunningWindow&) = delete;
+    RunningWindow& operator=(const RunningWindow&) = delete;
+    ~RunningWindow() { gRunning = nullptr; }
+};
+
 // Disables the owner for the run and enables it again, when it was enabled,
 // before the progress window is destroyed: otherwise the activation would
 // leave the program for another one.
@@ -44,10 +53,9 @@ bool ProcessJobsWithWindow(HWND owner) {
     bool result;
     {
         DisabledOwner disabled(owner);
-        gRunning = &window;
+        RunningWindow running(window);
         T_WindowProgress progress(window, clock);
         result = jobs::ProcessJobs(progress);
-        gRunning = nullptr;
     }
     return result;
 }
