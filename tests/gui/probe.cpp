@@ -7,12 +7,23 @@
 //   dpi    sends WM_DPICHANGED for a new DPI with the window's rectangle
 //          scaled to it
 //   wait   waits until the window exists (at most the seconds given)
+//   ping   sends WM_NULL and waits at most 1 s for the answer; exit 1 when
+//          none came
+//   press  clicks the button whose text is the argument ("&No")
+//   close  posts WM_CLOSE to the window
+//   watch  for the seconds given (or until the window goes), reads the
+//          texts of the window's children and pings it every 20 ms; prints
+//          the texts whenever they change, then the number of changes and
+//          of pings without an answer. Waits for the window first.
 //   probe.exe COMMAND TITLE [ARGUMENT]
+// An empty TITLE names the message box that is open (class #32770), whose
+// title is empty.
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,24 +136,107 @@ int Dpi(HWND top, int dpi) {
     return 0;
 }
 
+constexpr long kNoAnswer = -1;
+constexpr long kWindowGone = -2;
+
+// The answer time of one WM_NULL in milliseconds; kNoAnswer when none came
+// within 1 s, kWindowGone when the window went meanwhile.
+long PingMilliseconds(HWND top) {
+    const ULONGLONG start = ::GetTickCount64();
+    DWORD_PTR ignored = 0;
+    if (::SendMessageTimeoutW(top, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &ignored) == 0)
+        return ::GetLastError() == ERROR_TIMEOUT ? kNoAnswer : kWindowGone;
+    return static_cast<long>(::GetTickCount64() - start);
+}
+
+int Ping(HWND top) {
+    const long milliseconds = PingMilliseconds(top);
+    if (milliseconds == kWindowGone)
+        std::printf("ping: the window is gone\n");
+    else if (milliseconds == kNoAnswer)
+        std::printf("ping: no answer within 1 s\n");
+    else
+        std::printf("ping: %ld ms\n", milliseconds);
+    return milliseconds < 0 ? 1 : 0;
+}
+
+// BM_CLICK, as a click of the mouse, on the child whose text is `label`.
+int Press(HWND top, const std::string& label) {
+    for (HWND child : Children(top)) {
+        if (ClassOf(child) != "Button" || Text(child) != label) continue;
+        DWORD_PTR ignored = 0;
+        ::SendMessageTimeoutW(child, BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &ignored);
+        return 0;
+    }
+    std::fprintf(stderr, "probe: no button \"%s\"\n", label.c_str());
+    return 1;
+}
+
+// A window that is being destroyed loses its children first. Under Wine on
+// Xvfb its thread was seen not to answer for a second at that point, while
+// its handle still read as a window: a ping without answer counts only
+// while the window is whole.
+int Watch(HWND top, int seconds, const std::function<HWND()>& find) {
+    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+    const std::size_t children = Children(top).size();
+    std::string last;
+    int changes = 0;
+    int unanswered = 0;
+    long longest = 0;
+    while (::GetTickCount64() < end && ::IsWindow(top)) {
+        // The ping first: while the window is still whole.
+        const long milliseconds = PingMilliseconds(top);
+        if (milliseconds == kWindowGone) break;
+        if (milliseconds == kNoAnswer && (find() != top || Children(top).size() < children)) break;
+        if (milliseconds == kNoAnswer) {
+            ++unanswered;
+            std::printf("ping: no answer within 1 s\n");
+        }
+        if (milliseconds > longest) longest = milliseconds;
+        std::string texts;
+        for (HWND child : Children(top)) texts += Text(child) + "\t";
+        if (!::IsWindow(top)) break;  // gone while it was read: no texts
+        if (texts != last) {
+            ++changes;
+            last = texts;
+            std::printf("texts: %s\n", texts.c_str());
+            std::fflush(stdout);
+        }
+        ::Sleep(20);
+    }
+    std::printf("watch: %d changes, %d pings without answer, longest answer %ld ms%s\n", changes, unanswered, longest,
+                ::IsWindow(top) ? "" : ", window gone");
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);  // "\n" line ends for the scripts that read the lines
     if (argc < 3) {
-        std::fprintf(stderr, "usage: probe list|check|dpi|wait TITLE [ARGUMENT]\n");
+        std::fprintf(stderr, "usage: probe list|check|dpi|wait|ping|press|close|watch TITLE [ARGUMENT]\n");
         return 2;
     }
     const std::wstring command = argv[1];
     const std::string argument = argc > 3 ? support::win32::Narrow(argv[3]) : "";
-    HWND top = ::FindWindowW(nullptr, argv[2]);
+    const bool messageBox = argv[2][0] == L'\0';
+    auto find = [&] { return messageBox ? ::FindWindowW(L"#32770", nullptr) : ::FindWindowW(nullptr, argv[2]); };
+    HWND top = find();
     if (command == L"wait") {
         const int seconds = argument.empty() ? 20 : std::atoi(argument.c_str());
         for (int tenth = 0; (top == nullptr || !::IsWindowVisible(top)) && tenth < seconds * 10; ++tenth) {
             ::Sleep(100);
-            top = ::FindWindowW(nullptr, argv[2]);
+            top = find();
         }
         return top != nullptr && ::IsWindowVisible(top) ? 0 : 1;
+    }
+    if (command == L"watch") {
+        // Waits for the window too, so that a short run is watched from its start.
+        const int seconds = argument.empty() ? 10 : std::atoi(argument.c_str());
+        for (int step = 0; (top == nullptr || !::IsWindowVisible(top)) && step < seconds * 50; ++step) {
+            ::Sleep(20);
+            top = find();
+        }
     }
     if (top == nullptr) {
         std::fprintf(stderr, "probe: no window \"%s\"\n", support::win32::Narrow(argv[2]).c_str());
@@ -151,5 +245,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"list") return List(top);
     if (command == L"check") return Check(top);
     if (command == L"dpi") return Dpi(top, std::atoi(argument.c_str()));
+    if (command == L"ping") return Ping(top);
+    if (command == L"press") return Press(top, argument);
+    if (command == L"close") return ::PostMessageW(top, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (command == L"watch") return Watch(top, argument.empty() ? 10 : std::atoi(argument.c_str()), find);
     return 2;
 }

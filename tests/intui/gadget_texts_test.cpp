@@ -39,8 +39,11 @@ TEST(GadgetTexts, ProgressTextShowsWhatItsFlagsAskFor) {
         {0.37, "", true, true, "37 %"},
         {0.37, "Copying", true, true, "Copying 37 %"},
         {0.37, "Copying", false, true, "Copying"},
-        {0.37, "Copying", true, false, "37 %"},
-        {0.999, "", true, false, "99 %"},  // never 100 before the end
+        {0.37, "Copying", true, false, "Copying 37 %"},  // the percentage always brings the label
+        {0.37, "Copying", false, false, ""},
+        {0.374, "", true, false, "37 %"},
+        {0.375, "", true, false, "38 %"},  // rounded half up
+        {0.999, "", true, false, "100 %"},
         {1.0, "", true, false, "100 %"},
         {0.29, "", true, false, "29 %"},  // 0.29 × 100 is 28.999...: still 29
         {-1.0, "", true, false, "0 %"},

@@ -9,6 +9,7 @@
 
 #include "intui/win32/button_gadget.h"
 #include "intui/win32/check_box_gadget.h"
+#include "intui/win32/display_available.h"
 #include "intui/win32/image_list.h"
 #include "intui/win32/multiline_text_gadget.h"
 #include "intui/win32/native_font.h"
@@ -105,15 +106,6 @@ TEST(Toolkit, ImageListHolds32By32Icons) {
     EXPECT_EQ(icons.AddIcon(nullptr), -1);
 }
 
-// Without an X display Wine creates no window at all; the toolkit's Xvfb
-// run (tests/gui/windows_under_xvfb.sh) gives these tests a display of their own.
-bool DisplayAvailable() {
-    HWND probe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    if (probe == nullptr) return false;
-    ::DestroyWindow(probe);
-    return true;
-}
-
 // One window with a gadget of each kind.
 class Gallery : public testing::Test {
 protected:
@@ -155,6 +147,28 @@ protected:
     std::vector<int> pressed;
     int cancels = 0;
 };
+
+// The bar shows from -0.01 on and hides below; only the step line (text 0)
+// takes a text, and a text for any other line still counts as set.
+TEST_F(Gallery, TheProgressPanelsValueAndTextRules) {
+    auto barShown = [&] { return (::GetWindowLongW(progress.Bar().Handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
+    struct Case {
+        double value;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {{0.375, true, "38 %"}, {-0.01, true, "0 %"}, {-0.011, false, "0 %"}, {0.374, true, "37 %"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        progress.SetValue(c.value);
+        EXPECT_EQ(barShown(), c.shown);
+        EXPECT_EQ(WindowTextOf(progress.Bar().Handle()), c.text);
+    }
+    EXPECT_TRUE(progress.SetText("Other line", 1));
+    EXPECT_EQ(WindowTextOf(progress.Step().Handle()), "Copying");
+    EXPECT_TRUE(progress.SetText("Copying files", 0));
+    EXPECT_EQ(WindowTextOf(progress.Step().Handle()), "Copying files");
+}
 
 TEST_F(Gallery, ChildWindowsHaveId999APointerBackAndTheirTexts) {
     const std::vector<HWND> children = Children();
