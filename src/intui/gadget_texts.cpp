@@ -15,12 +15,11 @@ std::string WithCrLf(std::string_view text) {
 }
 
 std::string ProgressText(double value, std::string_view label, bool showPercent, bool showLabel) {
-    std::string text = showLabel ? std::string(label) : std::string();
-    if (!showPercent) return text;
+    if (!showPercent) return showLabel ? std::string(label) : std::string();
     const double clamped = std::isnan(value) ? 0.0 : std::fmin(1.0, std::fmax(0.0, value));
-    const int percent = static_cast<int>(std::floor(clamped * 100.0 + 1e-9));
-    if (!text.empty()) text += ' ';
-    return text + std::to_string(percent) + " %";
+    const int percent = static_cast<int>(clamped * 100.0 + 0.5);
+    const std::string number = std::to_string(percent) + " %";
+    return label.empty() ? number : std::string(label) + ' ' + number;
 }
 
 }  // namespace vazoz_aro

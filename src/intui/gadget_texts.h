@@ -10,8 +10,9 @@ namespace vazoz_aro {
 // already after a "\r" becomes "\r\n" (Windows shows a bare "\n" as nothing).
 std::string WithCrLf(std::string_view text);
 
-// A progress bar's text: the label and the percentage ("37 %"), each when
-// its flag is set; the value is clamped to 0..1 and rounded down.
+// A progress bar's text. With the percentage: the label, when there is one,
+// and the percentage ("Copying 37 %", "37 %"); else the label when its flag
+// is set. The value is clamped to 0..1 and rounded half up (0.375 is 38 %).
 std::string ProgressText(double value, std::string_view label, bool showPercent, bool showLabel);
 
 }  // namespace vazoz_aro

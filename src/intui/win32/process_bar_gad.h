@@ -17,10 +17,17 @@ public:
 
     vazoz_aro::IDC_GuiInterface& Gadget() override { return *this; }
 
-    // The line above the bar (the job step).
+    // The line above the bar (the job step). Kept when set before the panel
+    // is shown, and shown with it.
     void SetStep(std::string_view text, support::SourceEncoding encoding = support::SourceEncoding::Utf8) {
         step_.SetText(text, encoding);
     }
+    // The panel's one text is its step line (which = 0); other texts are
+    // ignored and still count as set.
+    bool SetText(std::string_view text, int which, support::SourceEncoding encoding = support::SourceEncoding::Utf8);
+    // A value from -0.01 on shows the bar at it; below, the bar is hidden
+    // (and reset to 0).
+    void SetValue(double value);
     intui::win32::ProgressBarGadget& Bar() { return bar_; }
     intui::win32::TextGadget& Step() { return step_; }
 

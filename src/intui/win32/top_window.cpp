@@ -34,13 +34,13 @@ TopWindow::~TopWindow() {
     }
 }
 
-bool TopWindow::Create() {
+bool TopWindow::Create(HWND owner) {
     InitCommonControlsOnce();
     const std::wstring& className = EnsureWindowClass(vazoz_aro::IDC_WindowClass::Main, &Procedure);
     if (className.empty()) return false;
     const std::wstring title = support::win32::Wide(title_);
     HWND window = ::CreateWindowExW(kWindowExStyle, className.c_str(), title.c_str(), kWindowStyle, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, 400, 300, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+                                    CW_USEDEFAULT, 400, 300, owner, nullptr, ::GetModuleHandleW(nullptr), this);
     if (window == nullptr) return false;
     parent_.dpi = WindowDpi(window);
     parent_.tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,

@@ -23,8 +23,9 @@ public:
 
     vazoz_aro::IDC_Group& Root() { return root_; }
     // Creates the window and its gadgets' windows, at the root's preferred
-    // size but never larger than the work area of its monitor.
-    bool Create();
+    // size but never larger than the work area of its monitor. An owned
+    // window stays above its owner and goes with it.
+    bool Create(HWND owner = nullptr);
     void Show();
     HWND Handle() const { return parent_.window; }
     int Dpi() const { return parent_.dpi; }

@@ -66,13 +66,21 @@ CopyRun::CopyRun(CopyFlags& flags, T_JobProgress& progress)
       undoRecording_(run_state::GetVariableNumber(run_state::kVarEnableUndo) == 1) {}
 
 bool CopyRun::CopyDecision(const std::string& source, const std::string& destination) {
-    return Decide(source, ReadCopyFileState(source, false), destination);
+    const CopyFileState state = ReadCopyFileState(source, false);
+    blockBase_ = {state.size, 0};
+    return Decide(source, state, destination);
+}
+
+void CopyRun::ReportCopiedBytes(std::uint64_t written) const {
+    if (blockBase_.total == 0) return;
+    progress_.SetFraction(static_cast<double>(blockBase_.done + written) / static_cast<double>(blockBase_.total));
 }
 
 bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const std::string& destination,
                      const files::DirectoryIndex* destinations) {
     const bool withTags = UsesVersionTags(flags_, source);
     support::win32::CopySource sourceFile(source, buffer_);
+    sourceFile.SetBlockReport([this](std::uint64_t written) { ReportCopiedBytes(written); });
     if (withTags && sourceState.exists) sourceState.tag = sourceFile.ReadVersionTag();
     const std::string_view name = support::path::FilePart(destination);
     CopyDecisionInput input;

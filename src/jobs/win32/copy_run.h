@@ -51,8 +51,13 @@ private:
     bool CopySubdirectory(const std::string& source, const std::string& destination, const std::string& pattern,
                           TreeBytes& bytes);
 
+    // The job's fraction after a block of the file being copied: bytes
+    // handled before the file, of the job's total bytes.
+    void ReportCopiedBytes(std::uint64_t written) const;
+
     CopyFlags& flags_;
     T_JobProgress& progress_;
+    TreeBytes blockBase_;  // done: before the current file
     JobErrors errors_;
     // One buffer for every file of the job: large enough to take most files in one read.
     std::vector<char> buffer_;

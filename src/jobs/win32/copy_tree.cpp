@@ -94,6 +94,7 @@ bool CopyRun::CopyLevel(const std::string& sourceDirectory, const std::string& d
         if (!Matches(pattern, entry.name)) continue;
         if (progress_.IsAborted()) return false;
         progress_.SetText(source);
+        blockBase_ = bytes;
         // Yes skips the file; no, or a notice, stops the tree.
         if (!Decide(source, CopyFileStateOf(entry), destination, &destinations) &&
             !TreeCopyErrorRequester(errors_, destination)) {

@@ -79,7 +79,16 @@ bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint3
 }
 
 bool CopySource::CopyBytes(HANDLE destination) {
-    if (wholeFileBuffered_) return WriteAll(destination, buffer_.data(), buffered_);
+    std::uint64_t written = 0;
+    auto wrote = [&](std::size_t size) {
+        written += size;
+        if (blockReport_) blockReport_(written);
+    };
+    if (wholeFileBuffered_) {
+        if (!WriteAll(destination, buffer_.data(), buffered_)) return false;
+        wrote(buffered_);
+        return true;
+    }
     LARGE_INTEGER start{};
     if (!::SetFilePointerEx(file_.Get(), start, nullptr, FILE_BEGIN)) return false;
     for (;;) {
@@ -87,6 +96,7 @@ bool CopySource::CopyBytes(HANDLE destination) {
         if (!::ReadFile(file_.Get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) return false;
         if (got == 0) return true;
         if (!WriteAll(destination, buffer_.data(), got)) return false;
+        wrote(got);
     }
 }
 

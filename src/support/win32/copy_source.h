@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     // missing file); otherwise they are looked up here.
     bool CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes = std::nullopt);
 
+    // Called after each block the copy has written, with the bytes written
+    // so far, so that a large file moves the progress while it is copied.
+    using BlockReport = std::function<void(std::uint64_t written)>;
+    void SetBlockReport(BlockReport report) { blockReport_ = std::move(report); }
+
 private:
     bool Open();
     bool CopyBytes(HANDLE destination);
@@ -39,6 +45,7 @@ private:
     support::win32::FileHandle file_;
     std::size_t buffered_ = 0;  // bytes of the file's start in the buffer
     bool wholeFileBuffered_ = false;
+    BlockReport blockReport_;
 };
 
 }  // namespace support::win32
