@@ -7,10 +7,24 @@
 //   dpi    sends WM_DPICHANGED for a new DPI with the window's rectangle
 //          scaled to it
 //   wait   waits until the window exists (at most the seconds given)
+//   press  clicks the visible, enabled button with the text given (as the
+//          mouse does: BM_CLICK, posted); exit 1 when there is none
+//   type   selects the focused edit field's text and types the text given
+//          over it, one character at a time
+//   focus  prints class and text of the control with the keyboard focus
+//   xid    prints the window's X window (for xdotool's keys under Wine)
 //   probe.exe COMMAND TITLE [ARGUMENT]
+// TITLE is a window's exact title, or "class:PREFIX" for the topmost visible
+// top-level window whose class begins with PREFIX (a message box is
+// "class:#32770"). Without a TITLE:
+//   windows  prints every visible top-level window: handle, class, title
+//   watch    prints every visible top-level window that shows until the
+//            file given as ARGUMENT exists (at most 10 minutes), each once
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,6 +56,61 @@ std::string ClassOf(HWND window) {
     wchar_t name[256] = {};
     ::GetClassNameW(window, name, 256);
     return support::win32::Narrow(name);
+}
+
+struct ClassSearch {
+    std::string prefix;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchClass(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<ClassSearch*>(context);
+    if (!::IsWindowVisible(window) || ClassOf(window).rfind(search.prefix, 0) != 0) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// EnumWindows walks the top-level windows from the top of the Z order.
+HWND FindTop(const std::wstring& title) {
+    const std::wstring byClass = L"class:";
+    if (title.rfind(byClass, 0) != 0) return ::FindWindowW(nullptr, title.c_str());
+    ClassSearch search{support::win32::Narrow(title.substr(byClass.size()))};
+    ::EnumWindows(&MatchClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+BOOL CALLBACK CollectVisible(HWND window, LPARAM context) {
+    if (::IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> VisibleTops() {
+    std::vector<HWND> tops;
+    ::EnumWindows(&CollectVisible, reinterpret_cast<LPARAM>(&tops));
+    return tops;
+}
+
+void PrintTop(HWND window) {
+    std::printf("%p\t%s\t%s\n", static_cast<void*>(window), ClassOf(window).c_str(), Text(window).c_str());
+}
+
+int Windows() {
+    for (HWND top : VisibleTops()) PrintTop(top);
+    return 0;
+}
+
+int Watch(const std::wstring& stopFile) {
+    std::vector<HWND> seen;
+    for (int tenth = 0; tenth < 6000 && ::GetFileAttributesW(stopFile.c_str()) == INVALID_FILE_ATTRIBUTES; ++tenth) {
+        for (HWND top : VisibleTops()) {
+            if (std::find(seen.begin(), seen.end(), top) != seen.end()) continue;
+            seen.push_back(top);
+            PrintTop(top);
+            std::fflush(stdout);
+        }
+        ::Sleep(100);
+    }
+    return 0;
 }
 
 RECT RectInParent(HWND window) {
@@ -112,6 +181,49 @@ int Check(HWND top) {
     return problems == 0 ? 0 : 1;
 }
 
+int Press(HWND top, const std::string& label) {
+    for (HWND child : Children(top)) {
+        if (ClassOf(child) != "Button" || Text(child) != label || !::IsWindowVisible(child)) continue;
+        if (!::IsWindowEnabled(child)) {
+            std::fprintf(stderr, "probe: the button \"%s\" is disabled\n", label.c_str());
+            return 1;
+        }
+        ::PostMessageW(child, BM_CLICK, 0, 0);
+        return 0;
+    }
+    std::fprintf(stderr, "probe: no visible button \"%s\"\n", label.c_str());
+    return 1;
+}
+
+int Type(HWND top, const std::wstring& text) {
+    const HWND field = FocusOf(top);
+    if (field == nullptr || ClassOf(field) != "Edit") {
+        std::fprintf(stderr, "probe: the focus is on no edit field\n");
+        return 1;
+    }
+    ::PostMessageW(field, EM_SETSEL, 0, -1);
+    for (wchar_t c : text) ::PostMessageW(field, WM_CHAR, c, 1);
+    // Typing is done when the field has handled every character.
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(field, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    return 0;
+}
+
+int Focus(HWND top) {
+    const HWND focus = FocusOf(top);
+    if (focus == nullptr) return 1;
+    std::printf("%s\t%s\n", ClassOf(focus).c_str(), Text(focus).c_str());
+    return 0;
+}
+
+// Wine keeps the X window of a top-level window in this property.
+int XWindow(HWND top) {
+    const auto id = reinterpret_cast<std::uintptr_t>(::GetPropW(top, L"__wine_x11_whole_window"));
+    if (id == 0) return 1;
+    std::printf("%lu\n", static_cast<unsigned long>(id));
+    return 0;
+}
+
 // The window is taken to be at the system's DPI, as it is until a change.
 int Dpi(HWND top, int dpi) {
     RECT frame;
@@ -129,18 +241,21 @@ int Dpi(HWND top, int dpi) {
 
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);  // "\n" line ends for the scripts that read the lines
+    if (argc == 2 && argv[1] == std::wstring(L"windows")) return Windows();
+    if (argc == 3 && argv[1] == std::wstring(L"watch")) return Watch(argv[2]);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: probe list|check|dpi|wait TITLE [ARGUMENT]\n");
+        std::fprintf(stderr, "usage: probe list|check|dpi|wait|press|type|focus|xid TITLE [ARGUMENT], probe windows, "
+                             "probe watch STOP_FILE\n");
         return 2;
     }
     const std::wstring command = argv[1];
     const std::string argument = argc > 3 ? support::win32::Narrow(argv[3]) : "";
-    HWND top = ::FindWindowW(nullptr, argv[2]);
+    HWND top = FindTop(argv[2]);
     if (command == L"wait") {
         const int seconds = argument.empty() ? 20 : std::atoi(argument.c_str());
         for (int tenth = 0; (top == nullptr || !::IsWindowVisible(top)) && tenth < seconds * 10; ++tenth) {
             ::Sleep(100);
-            top = ::FindWindowW(nullptr, argv[2]);
+            top = FindTop(argv[2]);
         }
         return top != nullptr && ::IsWindowVisible(top) ? 0 : 1;
     }
@@ -151,5 +266,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"list") return List(top);
     if (command == L"check") return Check(top);
     if (command == L"dpi") return Dpi(top, std::atoi(argument.c_str()));
+    if (command == L"press") return Press(top, argument);
+    if (command == L"type") return Type(top, argc > 3 ? argv[3] : L"");
+    if (command == L"focus") return Focus(top);
+    if (command == L"xid") return XWindow(top);
     return 2;
 }

@@ -1,0 +1,178 @@
+# Shared by the end-to-end scripts whose runs show the wizard, sourced after
+# lib_wine.sh: a display of the script's own (Xvfb), the probe that reads
+# and presses the windows of the prefix (NM_PROBE, set by CTest), and runs
+# of the setup in the background under a time limit, driven page by page.
+# The protocol is the oracle of the flow: ShowPage writes "View Page #N"
+# for every page it tries, and every button press "User button [id] label".
+# A failed step leaves a screenshot (failure.png) beside the kept prefix.
+[ -n "${NM_PROBE:-}" ] && [ -f "$NM_PROBE" ] || fail "NM_PROBE names no probe (${NM_PROBE:-unset})"
+nm_display_dir=$NM_WORK
+. "$NM_SOURCE/tests/gui/lib_display.sh"
+
+# Every run and every wait has a limit; none may outlast the test.
+NM_RUN_LIMIT=${NM_RUN_LIMIT:-180}
+NM_PAGE_WAIT=${NM_PAGE_WAIT:-60}
+
+setup_pid=
+wizard_exit() {
+    status=$?
+    if [ -n "$setup_pid" ]; then
+        kill "$setup_pid" 2>/dev/null || true
+        wait "$setup_pid" 2>/dev/null || true
+    fi
+    [ $status = 0 ] || timeout 30 wineserver -k 2>/dev/null || true
+    stop_display
+    return $status
+}
+trap 'wizard_exit; nm_cleanup' EXIT
+
+fail() {
+    [ -z "${DISPLAY:-}" ] || screenshot failure
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_display 1024x768x24
+
+probe() { timeout 30 wine "$NM_PROBE" "$@"; }
+
+# The wizard's window: the topmost window of the toolkit's class. A test
+# that knows the title sets $wizard to it.
+wizard='class:quorinMainWindow'
+
+# The protocol that the running setup writes: in the folder it started in;
+# the run's own lines begin at line $run_first_line (a protocol is appended
+# to by every run).
+live=
+run_first_line=1
+line_count() { grep -a -c '' "$live" 2>/dev/null || true; }
+run_lines() { tail -n +"$run_first_line" "$live" 2>/dev/null | tr -d '\r'; }
+
+# The run's "View Page" lines so far; a wait for a page looks only at the
+# lines written after the last action.
+views_seen=0
+view_lines() { run_lines | grep -a '^View Page #' || true; }
+mark_views() { views_seen=$(view_lines | grep -c '^' || true); }
+
+# start_setup DIR ARGUMENTS...: the setup from folder DIR (Unix form) in the
+# background, with its own time limit; its protocol is $live. The program
+# is $setup_program when set (a copy elsewhere), else the built one.
+start_setup() {
+    setup_dir=$1
+    shift
+    live=$(protocol_in "$setup_dir")
+    run_first_line=$(($(line_count) + 1))
+    views_seen=0
+    (cd "$setup_dir" && exec timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") >>"$NM_WORK/setup.log" 2>&1 &
+    setup_pid=$!
+}
+
+# end_setup [CODE]: waits for the setup to end and for every process of
+# the prefix; fails unless its exit code is CODE (default 0).
+end_setup() {
+    status=0
+    wait "$setup_pid" || status=$?
+    setup_pid=
+    [ $status != 124 ] || fail "the setup did not end within $NM_RUN_LIMIT s"
+    timeout 60 wineserver -w || fail "processes of the prefix outlived the setup by a minute"
+    [ "$status" = "${1:-0}" ] || fail "the setup ended with exit code $status, expected ${1:-0}"
+}
+
+# wait_page PAGE: waits until the wizard shows page PAGE: the last "View
+# Page" line written since the last action names it, and the window has
+# handled it (the probe's listing goes through the window's message loop).
+# The listing is then in $page_listing.
+wait_page() {
+    last=
+    for _ in $(seq $((NM_PAGE_WAIT * 5))); do
+        lines=$(view_lines)
+        count=$(printf '%s' "$lines" | grep -c '^' || true)
+        if [ "$count" -gt "$views_seen" ]; then
+            last=$(printf '%s\n' "$lines" | tail -1)
+            if [ "$last" = "View Page #$1" ] && page_listing=$(probe list "$wizard" 2>/dev/null); then
+                views_seen=$count
+                return 0
+            fi
+        fi
+        kill -0 "$setup_pid" 2>/dev/null || fail "the setup ended before page $1 showed (last: ${last:-none})"
+        sleep 0.2
+    done
+    fail "page $1 did not show within $NM_PAGE_WAIT s (last: ${last:-none})"
+}
+
+# Lines of the listing: handle, class, text, visible=, enabled=, rect=,
+# default=, check=, focus=. shown TEXT: a visible control with that text.
+shown() {
+    printf '%s\n' "$page_listing" | awk -F '\t' -v text="$1" 'NR > 1 && $3 == text && $4 == "visible=1" { found = 1 } END { exit !found }'
+}
+expect_shown() {
+    for text in "$@"; do
+        shown "$text" || { printf '%s\n' "$page_listing" >&2; fail "the page shows no \"$text\""; }
+    done
+}
+expect_not_shown() {
+    for text in "$@"; do
+        ! shown "$text" || { printf '%s\n' "$page_listing" >&2; fail "the page shows \"$text\""; }
+    done
+}
+# button_state LABEL: "visible=1 enabled=0" and the like, of the button.
+button_state() {
+    printf '%s\n' "$page_listing" | awk -F '\t' -v text="$1" '$2 == "Button" && $3 == text { print $4, $5; exit }'
+}
+# The text of the control with the keyboard focus.
+focused() { printf '%s\n' "$page_listing" | awk -F '\t' 'NR > 1 && $NF == "focus=1" { print $3 }'; }
+window_title() { printf '%s\n' "$page_listing" | head -1 | cut -f3; }
+
+# press LABEL: clicks the visible, enabled button LABEL of the wizard (as
+# the mouse does).
+press() {
+    mark_views
+    probe press "${2:-$wizard}" "$1" || fail "cannot press \"$1\""
+}
+
+# key KEY...: keys as the keyboard sends them (xdotool names: Return,
+# Escape, Tab, shift+Tab, space) to the wizard's window.
+key() {
+    mark_views
+    xid=$(probe xid "$wizard") || fail "the wizard has no X window"
+    timeout 20 xdotool windowfocus --sync "$xid" key --delay 100 "$@" || fail "xdotool could not send $*"
+}
+
+# type_text TEXT: types TEXT over the text of the focused edit field.
+type_text() {
+    probe type "$wizard" "$1" || fail "cannot type \"$1\""
+}
+
+# expect_run_line PATTERN: a line of the run's own part of the protocol
+# matches PATTERN (grep).
+expect_run_line() {
+    run_lines | grep -a -q -- "$1" || fail "no line matching '$1' in the run's protocol ($live from line $run_first_line)"
+}
+expect_no_run_line() {
+    ! run_lines | grep -a -q -- "$1" || fail "a line matching '$1' in the run's protocol ($live from line $run_first_line)"
+}
+
+# Fails unless the protocol's "View Page" lines of the run, in order, are
+# the pages given.
+expect_views() {
+    got=$(view_lines | sed 's/^View Page #//' | tr '\n' ' ' | sed 's/ $//')
+    [ "$got" = "$*" ] || fail "pages shown: $got; expected: $*"
+}
+
+# For the runs that only reach the wizard: run_setup with $wizard_page set
+# (lib_wine.sh) comes here. The setup runs from DIR with the arguments
+# given; the wizard must show page $wizard_page, whose Cancel button
+# ($wizard_cancel, default "Cancel") ends the run.
+run_setup_to_wizard() {
+    start_setup "$@"
+    wait_page "$wizard_page"
+    press "${wizard_cancel:-Cancel}"
+    status=0
+    wait "$setup_pid" || status=$?
+    setup_pid=
+    [ $status != 124 ] || fail "the setup did not end within $NM_RUN_LIMIT s after Cancel"
+    timeout 60 wineserver -w || fail "processes of the prefix outlived the setup by a minute"
+    grep -a -q "^User button \[[0-9]*\] \"${wizard_cancel:-Cancel}\"" "$live" \
+        || fail "the protocol has no line of the Cancel press"
+    return $status
+}
