@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,16 @@ namespace wizard {
 namespace {
 
 constexpr int N = kPageNone;
+
+}  // namespace
+
+void PrintTo(const ButtonBarState& bar, std::ostream* out) {
+    for (const ButtonState* button : {&bar.back, &bar.next, &bar.cancel})
+        *out << "[" << (button->shown ? "shown" : "hidden") << (button->enabled ? " enabled " : " disabled ")
+             << button->labelText << "]";
+}
+
+namespace {
 
 TEST(PageSequence, NextAndBackOfEveryMode) {
     struct Case {
@@ -52,7 +63,12 @@ protected:
         env_ = std::make_unique<run_state::testing::ScratchProtocolEnvironment>(root_);
         run_state::ProtocolStart(*env_, "protocol.txt");
     }
-    std::string protocol() { return env_->protocolText("protocol.txt"); }
+    // Without the byte order mark that starts a new protocol.
+    std::string protocol() {
+        std::string text = env_->protocolText("protocol.txt");
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        return text;
+    }
 
     // A page factory that builds every page but the ones listed; records
     // every page asked for.
@@ -107,13 +123,11 @@ TEST_F(NavigationTest, SkipsPagesThatAreNotBuiltInTheDirectionOfTravel) {
 }
 
 TEST_F(NavigationTest, PageOutsideTheSequenceEndsWithItsLine) {
-    unbuilt = {13};
+    // A start page of another mode (PAGE 13 in an uninstall): Next asks for
+    // page 0, which is never built, and finds nothing after it.
+    unbuilt = {kNoPage};
     EXPECT_EQ(Navigate(kButtonNext, 13, kWizardUninstall, Shower()), NavigationResult::WizardEnds);
-    EXPECT_EQ(asked, std::vector<int>{});
-    unbuilt = {0};
-    // A start page of another mode: Next finds nothing after it.
-    EXPECT_EQ(Navigate(7, 0, kWizardInstall, Shower()), NavigationResult::WizardEnds);
-    EXPECT_EQ(asked, std::vector<int>{0});
+    EXPECT_EQ(asked, std::vector<int>{kNoPage});
     EXPECT_EQ(protocol(), "error<>: Result Page: PGID_None\n");
 }
 

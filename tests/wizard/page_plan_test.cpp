@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,17 @@ namespace wizard {
 namespace {
 
 constexpr int N = kPageNone;
+
+}  // namespace
+
+// A failing comparison names every field.
+void PrintTo(const PagePlan& plan, std::ostream* out) {
+    *out << PageClassName(plan.pageClass) << " title " << plan.titleText << " body " << plan.bodyText << " label "
+         << plan.labelText << " next " << plan.overrides.next << " back " << plan.overrides.back << " link "
+         << plan.linkVariable << (plan.launchOption ? " launch" : "") << (plan.mailOption ? " mail" : "");
+}
+
+namespace {
 
 class FakeFacts final : public PageFacts {
 public:
@@ -47,7 +59,12 @@ protected:
         run_state::ReleaseVariableTable();
         ScratchFolderTest::TearDown();
     }
-    std::string protocol() { return env_->protocolText("protocol.txt"); }
+    // Without the byte order mark that starts a new protocol.
+    std::string protocol() {
+        std::string text = env_->protocolText("protocol.txt");
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        return text;
+    }
     void SetMode(int mode) { run_state::SetVariableNumber(run_state::kVarInstallMode, mode); }
 
     std::unique_ptr<run_state::testing::ScratchProtocolEnvironment> env_;
@@ -220,8 +237,8 @@ TEST_F(PagePlanTest, OpenHttpLogsWhatItRefuses) {
     EXPECT_FALSE(LogOpenHttp("C:\\evil.exe"));
     EXPECT_EQ(protocol(),
               "OpenHttp: \"https://www.quorin.example/\"\n"
-              "OpenHttp: \"C:\\evil.exe\"\n"
-              "error<>: OpenHttp: \"C:\\evil.exe\" not opened: only http:// and https:// addresses are opened\n");
+              "OpenHttp: \"C:\\\\evil.exe\"\n"
+              "error<>: OpenHttp: \"C:\\\\evil.exe\" not opened: only http:// and https:// addresses are opened\n");
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ intui::win32::TextGadget& WizardPage::AddTitle(int textId) {
 void WizardPage::AddLine(vazoz_aro::IDC_GuiInterface& gadget) { AddChild(gadget); }
 
 void WizardPage::AddFilling(vazoz_aro::IDC_GuiInterface& gadget) {
+    intui_layouter::IDC_LayoutParameters column = LayoutParameters();
+    column.trailingWeight = 0.0f;
+    SetLayoutParameters(column);
     AddChild(gadget);
     SetChildWeight(gadget, 1.0f);
     SetChildAlignment(gadget, intui_layouter::kAlignAllSides | intui_layouter::kAlignStretch);
