@@ -37,17 +37,34 @@ TEST(PageSequence, NextAndBackOfEveryMode) {
         int next;
         int back;
     } const cases[] = {
-        {kWizardInstall, 1, 8, N},   {kWizardInstall, 8, 9, N},    {kWizardInstall, 9, 13, 8},
-        {kWizardInstall, 13, 10, 9}, {kWizardInstall, 10, 5, 13},  {kWizardInstall, 5, N, N},
-        {kWizardUninstall, 2, 11, N}, {kWizardUninstall, 11, 6, N}, {kWizardUninstall, 6, N, N},
-        {kWizardUpdate, 3, 8, N},    {kWizardUpdate, 9, 13, 8},    {kWizardUpdate, 13, 12, 9},
-        {kWizardUpdate, 12, 7, 13},  {kWizardUpdate, 7, N, N},     {kWizardExtraPack, 19, 8, N},
-        {kWizardExtraPack, 13, 21, 9}, {kWizardExtraPack, 21, 20, 13}, {kWizardExtraPack, 20, N, N},
+        {kWizardInstall, 1, 8, N},
+        {kWizardInstall, 8, 9, N},
+        {kWizardInstall, 9, 13, 8},
+        {kWizardInstall, 13, 10, 9},
+        {kWizardInstall, 10, 5, 13},
+        {kWizardInstall, 5, N, N},
+        {kWizardUninstall, 2, 11, N},
+        {kWizardUninstall, 11, 6, N},
+        {kWizardUninstall, 6, N, N},
+        {kWizardUpdate, 3, 8, N},
+        {kWizardUpdate, 9, 13, 8},
+        {kWizardUpdate, 13, 12, 9},
+        {kWizardUpdate, 12, 7, 13},
+        {kWizardUpdate, 7, N, N},
+        {kWizardExtraPack, 19, 8, N},
+        {kWizardExtraPack, 13, 21, 9},
+        {kWizardExtraPack, 21, 20, 13},
+        {kWizardExtraPack, 20, N, N},
         // Pages outside the mode's list, and past the terminating entry.
-        {kWizardInstall, 11, 0, 0},  {kWizardUninstall, 8, 0, 0},  {kWizardUpdate, 17, 0, 0},
-        {kWizardInstall, N, 0, 0},   {kWizardNoPages, 14, N, N},   {kWizardNoPages, 1, 0, 0},
+        {kWizardInstall, 11, 0, 0},
+        {kWizardUninstall, 8, 0, 0},
+        {kWizardUpdate, 17, 0, 0},
+        {kWizardInstall, N, 0, 0},
+        {kWizardNoPages, 14, N, N},
+        {kWizardNoPages, 1, 0, 0},
         // Modes without a list.
-        {0, 1, N, N},                {6, 1, N, N},
+        {0, 1, N, N},
+        {6, 1, N, N},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " page " + std::to_string(c.page));
@@ -95,21 +112,51 @@ TEST_F(NavigationTest, SkipsPagesThatAreNotBuiltInTheDirectionOfTravel) {
         NavigationResult result;
     } const cases[] = {
         {"install: Next from the agreement", kWizardInstall, kButtonNext, 8, {}, {9}, NavigationResult::PageShown},
-        {"install without hosts: Next from the destination", kWizardInstall, kButtonNext, 9, {13}, {13, 10},
+        {"install without hosts: Next from the destination",
+         kWizardInstall,
+         kButtonNext,
+         9,
+         {13},
+         {13, 10},
          NavigationResult::PageShown},
-        {"install without hosts: Back from the ready page", kWizardInstall, kButtonBack, 10, {13}, {13, 9},
+        {"install without hosts: Back from the ready page",
+         kWizardInstall,
+         kButtonBack,
+         10,
+         {13},
+         {13, 9},
          NavigationResult::PageShown},
-        {"update with an installation: Back from the plug-ins", kWizardUpdate, kButtonBack, 13, {9}, {9, 8},
+        {"update with an installation: Back from the plug-ins",
+         kWizardUpdate,
+         kButtonBack,
+         13,
+         {9},
+         {9, 8},
          NavigationResult::PageShown},
-        {"update: Next from the agreement skips the destination", kWizardUpdate, kButtonNext, 8, {9}, {9, 13},
+        {"update: Next from the agreement skips the destination",
+         kWizardUpdate,
+         kButtonNext,
+         8,
+         {9},
+         {9, 13},
          NavigationResult::PageShown},
         {"Back from the agreement ends", kWizardInstall, kButtonBack, 8, {}, {}, NavigationResult::WizardEnds},
-        {"Back from the uninstall's ready page ends", kWizardUninstall, kButtonBack, 11, {}, {},
+        {"Back from the uninstall's ready page ends",
+         kWizardUninstall,
+         kButtonBack,
+         11,
+         {},
+         {},
          NavigationResult::WizardEnds},
         {"Next from a finish page ends", kWizardInstall, kButtonNext, 5, {}, {}, NavigationResult::WizardEnds},
         {"Cancel ends", kWizardInstall, kButtonCancel, 9, {}, {}, NavigationResult::WizardEnds},
         {"another command builds the page again", kWizardInstall, 7, 9, {}, {9}, NavigationResult::PageShown},
-        {"skipping past the finish page ends", kWizardInstall, kButtonNext, 13, {10, 5}, {10, 5},
+        {"skipping past the finish page ends",
+         kWizardInstall,
+         kButtonNext,
+         13,
+         {10, 5},
+         {10, 5},
          NavigationResult::WizardEnds},
     };
     for (const Case& c : cases) {
@@ -174,8 +221,8 @@ TEST(ButtonStates, EveryPageKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ButtonBarState expected{{true, c.back, c.backLabel}, {true, c.next, c.nextLabel},
-                                      {true, c.cancel, c.cancelLabel}};
+        const ButtonBarState expected{
+            {true, c.back, c.backLabel}, {true, c.next, c.nextLabel}, {true, c.cancel, c.cancelLabel}};
         EXPECT_EQ(ButtonsOnShow(c.layout, c.overrides, c.label), expected);
     }
 }

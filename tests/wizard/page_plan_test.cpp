@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "run_state/protocol.h"
@@ -198,10 +198,10 @@ TEST(MinVersionCheck, ComparesFieldByFieldFromTheFirst) {
         std::optional<V> installed;
         MinVersionVerdict verdict;
     } const cases[] = {
-        {"2.0.0", V{1, 9, 9}, MinVersionVerdict::TooOld},   {"2.0.0", V{2, 0, 0}, MinVersionVerdict::Satisfied},
-        {"2.0.0", V{2, 1, 0}, MinVersionVerdict::Satisfied}, {"2.0.0", V{10, 0, 0}, MinVersionVerdict::Satisfied},
-        {"2.10", V{2, 9, 99}, MinVersionVerdict::TooOld},   {"2.0", std::nullopt, MinVersionVerdict::FileMissing},
-        {"0.0.1", V{}, MinVersionVerdict::FileMissing},     {"junk", std::nullopt, MinVersionVerdict::Satisfied},
+        {"2.0.0", V{1, 9, 9}, MinVersionVerdict::TooOld},         {"2.0.0", V{2, 0, 0}, MinVersionVerdict::Satisfied},
+        {"2.0.0", V{2, 1, 0}, MinVersionVerdict::Satisfied},      {"2.0.0", V{10, 0, 0}, MinVersionVerdict::Satisfied},
+        {"2.10", V{2, 9, 99}, MinVersionVerdict::TooOld},         {"2.0", std::nullopt, MinVersionVerdict::FileMissing},
+        {"0.0.1", V{}, MinVersionVerdict::FileMissing},           {"junk", std::nullopt, MinVersionVerdict::Satisfied},
         {"Nivelmark 4.1", V{4, 0, 5}, MinVersionVerdict::TooOld},
     };
     for (const Case& c : cases) {
