@@ -1,6 +1,7 @@
 #include "wizard/page_plan.h"
 
 #include "run_state/protocol.h"
+#include "run_state/run_outcome.h"
 #include "run_state/variables.h"
 #include "wizard/min_version_check.h"
 #include "wizard/page_ids.h"
@@ -72,11 +73,13 @@ PagePlan ErrorPage(int text) {
 
 PagePlan UpdateWithoutInstallationPage() {
     run_state::LogError("", "Missing installation for update\n");
+    run_state::ReportRunFailure(run_state::ExitCode::InstallationMissing);
     return ErrorPage(kTextUpdateWithoutInstallation);
 }
 
 PagePlan ExtraPackWithoutInstallationPage() {
     run_state::LogError("", "Missing installation for extra-pack\n");
+    run_state::ReportRunFailure(run_state::ExitCode::InstallationMissing);
     return ErrorPage(kTextExtraPackWithoutInstallation);
 }
 

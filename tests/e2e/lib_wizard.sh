@@ -40,13 +40,14 @@ probe() { timeout 30 wine "$NM_PROBE" "$@"; }
 # that knows the title sets $wizard to it.
 wizard='class:quorinMainWindow'
 
-# The protocol that the running setup writes: in the folder it started in;
-# the run's own lines begin at line $run_first_line (a protocol is appended
-# to by every run).
+# The protocol that the running setup writes: in the folder it started in
+# (a run with a destination moves it below the user's application data at
+# its end). A protocol is appended to by every run: the run's own lines
+# begin with its last start line.
 live=
-run_first_line=1
-line_count() { grep -a -c '' "$live" 2>/dev/null || true; }
-run_lines() { tail -n +"$run_first_line" "$live" 2>/dev/null | tr -d '\r'; }
+run_lines() {
+    tr -d '\r' < "$live" 2>/dev/null | awk '/Start installer 32bit \[/ { n = 0 } { lines[++n] = $0 } END { for (i = 1; i <= n; i++) print lines[i] }'
+}
 
 # The run's "View Page" lines so far; a wait for a page looks only at the
 # lines written after the last action.
@@ -61,7 +62,6 @@ start_setup() {
     setup_dir=$1
     shift
     live=$(protocol_in "$setup_dir")
-    run_first_line=$(($(line_count) + 1))
     views_seen=0
     (cd "$setup_dir" && exec timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") >>"$NM_WORK/setup.log" 2>&1 &
     setup_pid=$!
@@ -75,6 +75,7 @@ end_setup() {
     setup_pid=
     [ $status != 124 ] || fail "the setup did not end within $NM_RUN_LIMIT s"
     timeout 60 wineserver -w || fail "processes of the prefix outlived the setup by a minute"
+    [ -f "$live" ] || live=$(installed_protocol)
     [ "$status" = "${1:-0}" ] || fail "the setup ended with exit code $status, expected ${1:-0}"
 }
 
@@ -146,10 +147,10 @@ type_text() {
 # expect_run_line PATTERN: a line of the run's own part of the protocol
 # matches PATTERN (grep).
 expect_run_line() {
-    run_lines | grep -a -q -- "$1" || fail "no line matching '$1' in the run's protocol ($live from line $run_first_line)"
+    run_lines | grep -a -q -- "$1" || fail "no line matching '$1' in the run's protocol ($live)"
 }
 expect_no_run_line() {
-    ! run_lines | grep -a -q -- "$1" || fail "a line matching '$1' in the run's protocol ($live from line $run_first_line)"
+    ! run_lines | grep -a -q -- "$1" || fail "a line matching '$1' in the run's protocol ($live)"
 }
 
 # Fails unless the protocol's "View Page" lines of the run, in order, are
@@ -172,7 +173,7 @@ run_setup_to_wizard() {
     setup_pid=
     [ $status != 124 ] || fail "the setup did not end within $NM_RUN_LIMIT s after Cancel"
     timeout 60 wineserver -w || fail "processes of the prefix outlived the setup by a minute"
-    grep -a -q "^User button \[[0-9]*\] \"${wizard_cancel:-Cancel}\"" "$live" \
-        || fail "the protocol has no line of the Cancel press"
+    [ -f "$live" ] || live=$(installed_protocol)
+    run_lines | grep -a -q -F "] \"${wizard_cancel:-Cancel}\"" || fail "the protocol has no line of the Cancel press"
     return $status
 }

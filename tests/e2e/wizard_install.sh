@@ -90,7 +90,6 @@ temp_protocol="$NM_DRIVE_C/$NM_USER_TEMP/nivelmark-protocol.txt"
 start_entry_uninstall() {
     rm -f "$temp_protocol" "$(protocol_in "$NM_DRIVE_C")"
     live=$temp_protocol
-    run_first_line=1
     views_seen=0
     if [ "${1:-}" = wine ]; then
         (cd "$NM_DRIVE_C" && exec timeout "$NM_RUN_LIMIT" wine uninstaller --remove Quorin-Nivelmark-4.0) \
