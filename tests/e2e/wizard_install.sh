@@ -92,13 +92,14 @@ start_entry_uninstall() {
     live=$temp_protocol
     views_seen=0
     if [ "${1:-}" = wine ]; then
-        (cd "$NM_DRIVE_C" && exec timeout "$NM_RUN_LIMIT" wine uninstaller --remove Quorin-Nivelmark-4.0) \
+        (cd "$NM_DRIVE_C" && DISPLAY=$nm_display exec timeout "$NM_RUN_LIMIT" wine uninstaller --remove Quorin-Nivelmark-4.0) \
             >>"$NM_WORK/setup.log" 2>&1 &
     else
         command=$(reg_value 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0' UninstallString)
         [ -n "$command" ] || fail "no UninstallString"
         printf '%s\r\n' "$command" > "$NM_DRIVE_C/run-uninstall.bat"
-        (cd "$NM_DRIVE_C" && exec timeout "$NM_RUN_LIMIT" wine cmd /c 'C:\run-uninstall.bat') >>"$NM_WORK/setup.log" 2>&1 &
+        (cd "$NM_DRIVE_C" && DISPLAY=$nm_display exec timeout "$NM_RUN_LIMIT" wine cmd /c 'C:\run-uninstall.bat') \
+            >>"$NM_WORK/setup.log" 2>&1 &
     fi
     setup_pid=$!
 }
@@ -180,9 +181,9 @@ press "$next"
 wait_page 10
 press "$back"
 wait_page 13
-printf '%s\n' "$page_listing" | awk -F '\t' -v box="$dropped" '$3 == box && $8 == "check=0" { found = 1 } END { exit !found }' \
+printf '%s\n' "$page_listing" | box=$dropped awk -F '\t' '$3 == ENVIRON["box"] && $8 == "check=0" { found = 1 } END { exit !found }' \
     || fail "c: the deselected box \"$dropped\" is ticked again after Back"
-printf '%s\n' "$page_listing" | awk -F '\t' -v box="$kept" '$3 == box && $8 == "check=1" { found = 1 } END { exit !found }' \
+printf '%s\n' "$page_listing" | box=$kept awk -F '\t' '$3 == ENVIRON["box"] && $8 == "check=1" { found = 1 } END { exit !found }' \
     || fail "c: the box \"$kept\" lost its tick after Back"
 press "$back"
 wait_page 9
