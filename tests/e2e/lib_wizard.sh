@@ -104,7 +104,10 @@ wait_page() {
             fi
         fi
         [ -z "${answer_boxes:-}" ] || answer_box
-        kill -0 "$setup_pid" 2>/dev/null || fail "the setup ended before page $1 showed (last: ${last:-none})"
+        # A run that relaunches itself (the uninstall entry's command) ends
+        # its first process early; the time limit stands for it.
+        [ -n "${setup_relaunches:-}" ] || kill -0 "$setup_pid" 2>/dev/null \
+            || fail "the setup ended before page $1 showed (last: ${last:-none})"
         sleep 0.2
     done
     fail "page $1 did not show within $NM_PAGE_WAIT s (last: ${last:-none})"

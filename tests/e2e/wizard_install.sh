@@ -85,11 +85,12 @@ temp_protocol="$NM_DRIVE_C/$NM_USER_TEMP/nivelmark-protocol.txt"
 
 # The entry's command as the list of installed programs starts it, in the
 # background: the first process relaunches the uninstaller from the
-# temporary folder, whose pages write the protocol there. CLIENT "wine"
-# starts it through Wine's own uninstaller instead.
+# temporary folder, whose pages write the protocol there. With "wine" it
+# starts through Wine's own uninstaller instead.
 start_entry_uninstall() {
     rm -f "$temp_protocol" "$(protocol_in "$NM_DRIVE_C")"
     live=$temp_protocol
+    setup_relaunches=1
     views_seen=0
     if [ "${1:-}" = wine ]; then
         (cd "$NM_DRIVE_C" && DISPLAY=$nm_display exec timeout "$NM_RUN_LIMIT" wine uninstaller --remove Quorin-Nivelmark-4.0) \
@@ -137,7 +138,9 @@ expect_views 2 11 6
 snapshot "$NM_WORK/after.txt"
 expect_no_leftovers "$NM_WORK/base.txt" "$NM_WORK/after.txt"
 
-# A silent install of the same package leaves what the keyboard left.
+# A silent install of the same package leaves what the keyboard left,
+# from the same start: without the protocol copies the runs since left.
+rm -rf "$NM_DRIVE_C/$NM_USER_DIR/AppData/Roaming/Quorin" "$(protocol_in "$NM_DRIVE_C")"
 protocol=$(run_for_protocol "$pkg" SILENT ALLPLUGS)
 expect_line "$protocol" '^End processing jobs'
 snapshot "$NM_WORK/silent.txt"
@@ -159,6 +162,8 @@ end_setup 0
 expect_views 2 11 6
 snapshot "$NM_WORK/after.txt"
 expect_no_leftovers "$NM_WORK/base.txt" "$NM_WORK/after.txt"
+
+setup_relaunches=
 
 # --- c. Back keeps the choices ----------------------------------------------------
 forget_protocols "$pkg"
