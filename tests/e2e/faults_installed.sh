@@ -7,6 +7,7 @@
 NM_TEST=faults_installed
 . "$(dirname "$0")/lib_wine.sh"
 . "$(dirname "$0")/lib_faults.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 # The Wine process of this prefix that runs COMMAND, once it runs.
 wait_for_process() {
@@ -40,9 +41,17 @@ printf '%s > nul < "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0\\Nivelmark.ex
 nm_at_exit='wineserver -k 2>/dev/null'
 pid=$(wait_for_process "$holder") || fail "d: nothing holds the program file open"
 forget_protocols "$newer"
-# Not run_setup: its wait for the prefix's processes would wait for the holder.
+# Not run_setup: its wait for the prefix's processes would wait for the
+# holder. The requesters of the failed copy get the answer they get without
+# a display; the update falls back to its welcome page, which Cancel ends.
+answer_boxes=1
+start_setup "$newer" SILENT UPDATE CPAPP
+wait_page 3
+answer_boxes=
+press "$(cancel_label)"
 status=0
-(cd "$newer" && wine "$NM_EXE" SILENT UPDATE CPAPP) || status=$?
+wait "$setup_pid" || status=$?
+setup_pid=
 [ $status = 2 ] || fail "d: update exit code $status, expected 2 (a failed job)"
 kill -0 "$pid" 2>/dev/null || fail "d: the holder ended before the update did"
 protocol=$(run_protocol "$newer")
@@ -71,7 +80,7 @@ uninstall_to_base d
 install_completely "$pkg"
 rm -r "$app"
 missing_folder_line='^error<>: SoftwareInstallDir "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0" defined, but not exists'
-protocol=$(expected_code=3 run_for_protocol "$pkg" DRY SILENT UPDATE)
+protocol=$(wizard_page=17 expected_code=3 run_for_protocol "$pkg" DRY SILENT UPDATE)
 expect_line "$protocol" "$missing_folder_line"
 expect_line "$protocol" '^error<>: Missing installation for update'
 ! grep -q '^Begin processing' "$protocol" || fail "e: an update ran jobs without an installation"

@@ -16,6 +16,10 @@ nm_wine_prefix
 
 NM_DRIVE_C="$WINEPREFIX/drive_c"
 
+# No run shows a window unless its test gives it a display (lib_wizard.sh):
+# without one a message box returns at once as if cancelled.
+unset DISPLAY
+
 # A prefix takes more than a gigabyte: a test that passed or was skipped
 # removes its own, a failed one keeps it for a look. A test puts what must
 # be undone on any exit (a mount, a process it started) into $nm_at_exit.

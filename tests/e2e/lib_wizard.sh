@@ -27,14 +27,20 @@ wizard_exit() {
 trap 'wizard_exit; nm_cleanup' EXIT
 
 fail() {
-    [ -z "${DISPLAY:-}" ] || screenshot failure
+    [ -z "${nm_display:-}" ] || on_display screenshot failure
     echo "FAIL: $*" >&2
     exit 1
 }
 
+# The display serves the runs that are to show windows, and only them: any
+# other run keeps running without one, where a message box returns at once
+# as if cancelled.
 start_display 1024x768x24
+nm_display=$DISPLAY
+unset DISPLAY
+on_display() { DISPLAY=$nm_display "$@"; }
 
-probe() { timeout 30 wine "$NM_PROBE" "$@"; }
+probe() { on_display timeout 30 wine "$NM_PROBE" "$@"; }
 
 # The wizard's window: the topmost window of the toolkit's class. A test
 # that knows the title sets $wizard to it.
@@ -46,7 +52,8 @@ wizard='class:quorinMainWindow'
 # begin with its last start line.
 live=
 run_lines() {
-    tr -d '\r' < "$live" 2>/dev/null | awk '/Start installer 32bit \[/ { n = 0 } { lines[++n] = $0 } END { for (i = 1; i <= n; i++) print lines[i] }'
+    [ -f "$live" ] || return 0
+    tr -d '\r' < "$live" | awk '/Start installer 32bit \[/ { n = 0 } { lines[++n] = $0 } END { for (i = 1; i <= n; i++) print lines[i] }'
 }
 
 # The run's "View Page" lines so far; a wait for a page looks only at the
@@ -63,7 +70,8 @@ start_setup() {
     shift
     live=$(protocol_in "$setup_dir")
     views_seen=0
-    (cd "$setup_dir" && exec timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") >>"$NM_WORK/setup.log" 2>&1 &
+    (cd "$setup_dir" && DISPLAY=$nm_display exec timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") \
+        >>"$NM_WORK/setup.log" 2>&1 &
     setup_pid=$!
 }
 
@@ -95,16 +103,28 @@ wait_page() {
                 return 0
             fi
         fi
-        kill -0 "$setup_pid" 2>/dev/null || fail "the setup ended before page $1 showed (last: ${last:-none})"
+        [ -z "${answer_boxes:-}" ] || answer_box
+        # A run that relaunches itself (the uninstall entry's command) ends
+        # its first process early; the time limit stands for it.
+        [ -n "${setup_relaunches:-}" ] || kill -0 "$setup_pid" 2>/dev/null \
+            || fail "the setup ended before page $1 showed (last: ${last:-none})"
         sleep 0.2
     done
     fail "page $1 did not show within $NM_PAGE_WAIT s (last: ${last:-none})"
 }
 
+# With $answer_boxes set, a message box that shows while a page is awaited
+# gets the answer a run without a display gets (No, else Cancel); its
+# text and the answer go to $NM_WORK/answered.txt.
+answer_box() {
+    probe answer 'class:#32770' >>"$NM_WORK/answered.txt" 2>/dev/null || true
+}
+
 # Lines of the listing: handle, class, text, visible=, enabled=, rect=,
 # default=, check=, focus=. shown TEXT: a visible control with that text.
+# (Texts go to awk through the environment: -v would read "\" as an escape.)
 shown() {
-    printf '%s\n' "$page_listing" | awk -F '\t' -v text="$1" 'NR > 1 && $3 == text && $4 == "visible=1" { found = 1 } END { exit !found }'
+    printf '%s\n' "$page_listing" | text=$1 awk -F '\t' 'NR > 1 && $3 == ENVIRON["text"] && $4 == "visible=1" { found = 1 } END { exit !found }'
 }
 expect_shown() {
     for text in "$@"; do
@@ -118,7 +138,7 @@ expect_not_shown() {
 }
 # button_state LABEL: "visible=1 enabled=0" and the like, of the button.
 button_state() {
-    printf '%s\n' "$page_listing" | awk -F '\t' -v text="$1" '$2 == "Button" && $3 == text { print $4, $5; exit }'
+    printf '%s\n' "$page_listing" | text=$1 awk -F '\t' '$2 == "Button" && $3 == ENVIRON["text"] { print $4, $5; exit }'
 }
 # The text of the control with the keyboard focus.
 focused() { printf '%s\n' "$page_listing" | awk -F '\t' 'NR > 1 && $NF == "focus=1" { print $3 }'; }
@@ -136,7 +156,7 @@ press() {
 key() {
     mark_views
     xid=$(probe xid "$wizard") || fail "the wizard has no X window"
-    timeout 20 xdotool windowfocus --sync "$xid" key --delay 100 "$@" || fail "xdotool could not send $*"
+    on_display timeout 20 xdotool windowfocus --sync "$xid" key --delay 100 "$@" || fail "xdotool could not send $*"
 }
 
 # type_text TEXT: types TEXT over the text of the focused edit field.
@@ -160,20 +180,41 @@ expect_views() {
     [ "$got" = "$*" ] || fail "pages shown: $got; expected: $*"
 }
 
+# The Cancel button's label (text 111) in the language the run chose, by
+# the name of its "choose ... now." line.
+cancel_label() {
+    language=$(run_lines | sed -n 's/^System language is .*, choose \(.*\) now\.$/\1/p' | tail -1)
+    case $language in
+        nederlands) echo 'Annuleren' ;;
+        french) echo 'Annuler' ;;
+        spain | portuguese) echo 'Cancelar' ;;
+        italiano) echo 'Annulla' ;;
+        polish) echo 'Anuluj' ;;
+        german) echo 'Abbrechen' ;;
+        japanese) echo 'キャンセル' ;;
+        chinese) echo '取消' ;;
+        *) echo 'Cancel' ;;
+    esac
+}
+
 # For the runs that only reach the wizard: run_setup with $wizard_page set
 # (lib_wine.sh) comes here. The setup runs from DIR with the arguments
-# given; the wizard must show page $wizard_page, whose Cancel button
-# ($wizard_cancel, default "Cancel") ends the run.
+# given; the wizard must show page $wizard_page, whose Cancel button ends
+# the run. The requesters before it get the answers they got before the
+# run had a display. Returns the run's exit code.
 run_setup_to_wizard() {
+    answer_boxes=1
     start_setup "$@"
     wait_page "$wizard_page"
-    press "${wizard_cancel:-Cancel}"
+    label=$(cancel_label)
+    press "$label"
+    answer_boxes=
     status=0
     wait "$setup_pid" || status=$?
     setup_pid=
     [ $status != 124 ] || fail "the setup did not end within $NM_RUN_LIMIT s after Cancel"
     timeout 60 wineserver -w || fail "processes of the prefix outlived the setup by a minute"
     [ -f "$live" ] || live=$(installed_protocol)
-    run_lines | grep -a -q -F "] \"${wizard_cancel:-Cancel}\"" || fail "the protocol has no line of the Cancel press"
+    run_lines | grep -a -q -F "] \"$label\"" || fail "the protocol has no line of the Cancel press"
     return $status
 }

@@ -85,20 +85,22 @@ temp_protocol="$NM_DRIVE_C/$NM_USER_TEMP/nivelmark-protocol.txt"
 
 # The entry's command as the list of installed programs starts it, in the
 # background: the first process relaunches the uninstaller from the
-# temporary folder, whose pages write the protocol there. CLIENT "wine"
-# starts it through Wine's own uninstaller instead.
+# temporary folder, whose pages write the protocol there. With "wine" it
+# starts through Wine's own uninstaller instead.
 start_entry_uninstall() {
     rm -f "$temp_protocol" "$(protocol_in "$NM_DRIVE_C")"
     live=$temp_protocol
+    setup_relaunches=1
     views_seen=0
     if [ "${1:-}" = wine ]; then
-        (cd "$NM_DRIVE_C" && exec timeout "$NM_RUN_LIMIT" wine uninstaller --remove Quorin-Nivelmark-4.0) \
+        (cd "$NM_DRIVE_C" && DISPLAY=$nm_display exec timeout "$NM_RUN_LIMIT" wine uninstaller --remove Quorin-Nivelmark-4.0) \
             >>"$NM_WORK/setup.log" 2>&1 &
     else
         command=$(reg_value 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0' UninstallString)
         [ -n "$command" ] || fail "no UninstallString"
         printf '%s\r\n' "$command" > "$NM_DRIVE_C/run-uninstall.bat"
-        (cd "$NM_DRIVE_C" && exec timeout "$NM_RUN_LIMIT" wine cmd /c 'C:\run-uninstall.bat') >>"$NM_WORK/setup.log" 2>&1 &
+        (cd "$NM_DRIVE_C" && DISPLAY=$nm_display exec timeout "$NM_RUN_LIMIT" wine cmd /c 'C:\run-uninstall.bat') \
+            >>"$NM_WORK/setup.log" 2>&1 &
     fi
     setup_pid=$!
 }
@@ -136,7 +138,9 @@ expect_views 2 11 6
 snapshot "$NM_WORK/after.txt"
 expect_no_leftovers "$NM_WORK/base.txt" "$NM_WORK/after.txt"
 
-# A silent install of the same package leaves what the keyboard left.
+# A silent install of the same package leaves what the keyboard left,
+# from the same start: without the protocol copies the runs since left.
+rm -rf "$NM_DRIVE_C/$NM_USER_DIR/AppData/Roaming/Quorin" "$(protocol_in "$NM_DRIVE_C")"
 protocol=$(run_for_protocol "$pkg" SILENT ALLPLUGS)
 expect_line "$protocol" '^End processing jobs'
 snapshot "$NM_WORK/silent.txt"
@@ -159,6 +163,8 @@ expect_views 2 11 6
 snapshot "$NM_WORK/after.txt"
 expect_no_leftovers "$NM_WORK/base.txt" "$NM_WORK/after.txt"
 
+setup_relaunches=
+
 # --- c. Back keeps the choices ----------------------------------------------------
 forget_protocols "$pkg"
 start_setup "$pkg" ALLPLUGS
@@ -180,9 +186,9 @@ press "$next"
 wait_page 10
 press "$back"
 wait_page 13
-printf '%s\n' "$page_listing" | awk -F '\t' -v box="$dropped" '$3 == box && $8 == "check=0" { found = 1 } END { exit !found }' \
+printf '%s\n' "$page_listing" | box=$dropped awk -F '\t' '$3 == ENVIRON["box"] && $8 == "check=0" { found = 1 } END { exit !found }' \
     || fail "c: the deselected box \"$dropped\" is ticked again after Back"
-printf '%s\n' "$page_listing" | awk -F '\t' -v box="$kept" '$3 == box && $8 == "check=1" { found = 1 } END { exit !found }' \
+printf '%s\n' "$page_listing" | box=$kept awk -F '\t' '$3 == ENVIRON["box"] && $8 == "check=1" { found = 1 } END { exit !found }' \
     || fail "c: the box \"$kept\" lost its tick after Back"
 press "$back"
 wait_page 9

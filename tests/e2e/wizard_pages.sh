@@ -20,17 +20,26 @@ snapshot "$NM_WORK/base.txt"
 # --- a. unattended runs show no window -----------------------------------------------
 stop_file="$NM_WORK/watch.stop"
 # unattended_run CODE ARGUMENTS...: the run from the package, watched by
-# the probe from before its start until its end; prints its protocol.
+# the probe from before its start until its end, on the display (where a
+# window could show); prints its protocol.
 unattended_run() {
     code=$1
     shift
     rm -f "$stop_file" "$NM_WORK/windows.txt"
-    (timeout "$NM_RUN_LIMIT" wine "$NM_PROBE" watch "$(winepath -w "$stop_file")" >"$NM_WORK/windows.txt" 2>&1) &
+    (on_display timeout "$NM_RUN_LIMIT" wine "$NM_PROBE" watch "$(winepath -w "$stop_file")" >"$NM_WORK/windows.txt" 2>&1) &
     watcher=$!
-    protocol=$(expected_code=$code run_for_protocol "$pkg" UNATTENDED "$@")
+    forget_protocols "$pkg"
+    # Not run_setup: its wait for every process of the prefix would wait
+    # for the watch.
+    status=0
+    (cd "$pkg" && on_display timeout "$NM_RUN_LIMIT" wine "$NM_EXE" UNATTENDED "$@") >&2 || status=$?
     touch "$stop_file"
     wait "$watcher" || fail "the window watch failed: $(cat "$NM_WORK/windows.txt")"
+    timeout 60 wineserver -w || fail "processes of the prefix outlived the run by a minute"
     [ ! -s "$NM_WORK/windows.txt" ] || fail "UNATTENDED $* opened windows: $(cat "$NM_WORK/windows.txt")"
+    [ $status = "$code" ] || fail "UNATTENDED $*: exit code $status, expected $code"
+    protocol=$(run_protocol "$pkg")
+    expect_clean_end "$protocol"
     echo "$protocol"
 }
 protocol=$(unattended_run 4 INSTALLDIR 'Q:\Nivelmark')
@@ -83,14 +92,16 @@ too_small='Please choose a larger hard drive' not_directory='Destination must be
 next='Next >>' cancel='Cancel'
 
 # The page refuses the choice: its message, Next shown but disabled, and
-# neither the mouse nor Enter leaves the page.
+# neither the mouse nor Enter in the path field leaves the page.
 expect_refused() {
     expect_shown "$@"
     [ "$(button_state "$next")" = 'visible=1 enabled=0' ] || fail "Next is \"$(button_state "$next")\" for a refused choice"
     ! probe press "$wizard" "$next" 2>/dev/null || fail "the mouse pressed a disabled Next"
-    key Return
-    sleep 1
-    [ "$(view_lines | grep -c '^')" = "$views_seen" ] || fail "Enter left the page with a refused choice"
+    if printf '%s\n' "$page_listing" | awk -F '\t' '$NF == "focus=1" && $2 == "Edit" { f = 1 } END { exit !f }'; then
+        key Return
+        sleep 1
+        [ "$(view_lines | grep -c '^')" = "$views_seen" ] || fail "Enter left the page with a refused choice"
+    fi
 }
 
 # type_path PATH: types PATH into the path field and reads the page again.
@@ -103,6 +114,19 @@ mkdir -p "$NM_WORK/cdrom/Programs"
 add_drive e cdrom "$NM_WORK/cdrom"
 set_program_files 'E:\Programs'
 echo blocker > "$NM_DRIVE_C/blocker"
+# A hard-disk drive without free space: ramfs reports none. The drives are
+# in place before the run (a drive is added with every process of the
+# prefix ended).
+full=$(mktemp -d /tmp/nm-full.XXXXXX)
+full_drive=
+if mount -t ramfs ramfs "$full" 2>/dev/null; then
+    nm_at_exit='umount "$full" 2>/dev/null; rmdir "$full"'
+    full_drive=d
+    mkdir "$full/Programs"
+    add_drive d hd "$full"
+else
+    echo "the drive without free space is left out: this machine refuses the ramfs mount"
+fi
 forget_protocols "$pkg"
 start_setup "$pkg" PAGE 9
 wait_page 9
@@ -121,16 +145,10 @@ expect_run_line '^error<>: getdrivepart "Programs\\Nivelmark" fail'
 type_path 'C:\blocker'
 expect_refused "$not_directory"
 expect_run_line '^warn<>: "C:\\blocker" is not a directory'
-full=$(mktemp -d /tmp/nm-full.XXXXXX)
-if mount -t ramfs ramfs "$full" 2>/dev/null; then
-    nm_at_exit='umount "$full" 2>/dev/null; rmdir "$full"'
-    mkdir "$full/Programs"
-    add_drive d hd "$full"
+if [ -n "$full_drive" ]; then
     type_path 'D:\Programs'
     expect_refused "$too_small"
     expect_run_line '^warn<>: Not enough space on Drive "D:\\"'
-else
-    echo "the drive without free space is left out: this machine refuses the ramfs mount"
 fi
 type_path 'C:\Chosen'
 expect_shown 'Selected destination: "C:\"'
@@ -145,7 +163,7 @@ expect_views 9 13 10
 rm "$NM_DRIVE_C/blocker"
 set_program_files "$program_files"
 remove_drive e
-if [ -n "$nm_at_exit" ]; then
+if [ -n "$full_drive" ]; then
     remove_drive d
     umount "$full"
     nm_at_exit=

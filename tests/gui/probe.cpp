@@ -13,6 +13,8 @@
 //          over it, one character at a time
 //   focus  prints class and text of the control with the keyboard focus
 //   xid    prints the window's X window (for xdotool's keys under Wine)
+//   answer gives a message box its safe answer, as a box without a display
+//          gets it: No, else Cancel, else OK; prints its text and the answer
 //   probe.exe COMMAND TITLE [ARGUMENT]
 // TITLE is a window's exact title, or "class:PREFIX" for the topmost visible
 // top-level window whose class begins with PREFIX (a message box is
@@ -216,6 +218,19 @@ int Focus(HWND top) {
     return 0;
 }
 
+int Answer(HWND box) {
+    for (int id : {IDNO, IDCANCEL, IDOK}) {
+        const HWND button = ::GetDlgItem(box, id);
+        if (button == nullptr || !::IsWindowVisible(button)) continue;
+        const HWND body = ::GetDlgItem(box, 0xFFFF);
+        std::printf("%s\t%s\n", body != nullptr ? Text(body).c_str() : "", Text(button).c_str());
+        ::PostMessageW(button, BM_CLICK, 0, 0);
+        return 0;
+    }
+    std::fprintf(stderr, "probe: the window has no No, Cancel or OK button\n");
+    return 1;
+}
+
 // Wine keeps the X window of a top-level window in this property.
 int XWindow(HWND top) {
     const auto id = reinterpret_cast<std::uintptr_t>(::GetPropW(top, L"__wine_x11_whole_window"));
@@ -244,7 +259,7 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 2 && argv[1] == std::wstring(L"windows")) return Windows();
     if (argc == 3 && argv[1] == std::wstring(L"watch")) return Watch(argv[2]);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: probe list|check|dpi|wait|press|type|focus|xid TITLE [ARGUMENT], probe windows, "
+        std::fprintf(stderr, "usage: probe list|check|dpi|wait|press|type|focus|xid|answer TITLE [ARGUMENT], probe windows, "
                              "probe watch STOP_FILE\n");
         return 2;
     }
@@ -270,5 +285,6 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"type") return Type(top, argc > 3 ? argv[3] : L"");
     if (command == L"focus") return Focus(top);
     if (command == L"xid") return XWindow(top);
+    if (command == L"answer") return Answer(top);
     return 2;
 }
