@@ -133,12 +133,7 @@ wait_page 9
 # The default, below the program folder on the CD-ROM drive.
 expect_refused "$no_drive" "$not_internal" "$choose_hard_drive"
 expect_run_line '^warn<>: Cannot find Drive "E:\\"'
-# Tab from Next to the path field, as the keyboard goes.
-for _ in 1 2 3 4 5 6; do
-    [ "$(probe focus "$wizard" | cut -f1)" = Edit ] && break
-    key shift+Tab
-done
-[ "$(probe focus "$wizard" | cut -f1)" = Edit ] || fail "Shift+Tab never reached the path field"
+focus_edit_field
 type_path 'Programs\Nivelmark'
 expect_refused "$no_letter"
 expect_run_line '^error<>: getdrivepart "Programs\\Nivelmark" fail'
