@@ -40,6 +40,13 @@ nm_display=$DISPLAY
 unset DISPLAY
 on_display() { DISPLAY=$nm_display "$@"; }
 
+# Wine's desktop belongs to a session of the prefix: a session that began
+# without the display (a registry query of the test, a run without
+# windows) cannot show a window. A run on the display waits for it to end.
+new_display_session() {
+    timeout 60 wineserver -w || fail "processes of the prefix did not end within a minute"
+}
+
 probe() { on_display timeout 30 wine "$NM_PROBE" "$@"; }
 
 # The wizard's window: the topmost window of the toolkit's class. A test
@@ -72,6 +79,7 @@ start_setup() {
     shift
     live=$(protocol_in "$setup_dir")
     views_seen=0
+    new_display_session
     (cd "$setup_dir" && DISPLAY=$nm_display exec ${setup_locale:+env LANG=$setup_locale LC_ALL=$setup_locale} \
         timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") >>"$NM_WORK/setup.log" 2>&1 &
     setup_pid=$!

@@ -89,6 +89,7 @@ temp_protocol="$NM_DRIVE_C/$NM_USER_TEMP/nivelmark-protocol.txt"
 # starts through Wine's own uninstaller instead.
 start_entry_uninstall() {
     rm -f "$temp_protocol" "$(protocol_in "$NM_DRIVE_C")"
+    new_display_session
     live=$temp_protocol
     setup_relaunches=1
     views_seen=0

@@ -26,6 +26,7 @@ unattended_run() {
     code=$1
     shift
     rm -f "$stop_file" "$NM_WORK/windows.txt"
+    new_display_session
     (on_display timeout "$NM_RUN_LIMIT" wine "$NM_PROBE" watch "$(winepath -w "$stop_file")" >"$NM_WORK/windows.txt" 2>&1) &
     watcher=$!
     forget_protocols "$pkg"
