@@ -15,7 +15,7 @@ language_line() {
     locale=$1
     shift
     rm -f "$protocol"
-    LANG=$locale LC_ALL=$locale wizard_page=1 run_setup "$work" DRY "$@" || fail "exit code $?"
+    setup_locale=$locale wizard_page=1 run_setup "$work" DRY "$@" || fail "exit code $?"
     grep -a 'System language is' "$protocol" | tail -1
 }
 

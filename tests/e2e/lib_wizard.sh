@@ -40,6 +40,13 @@ nm_display=$DISPLAY
 unset DISPLAY
 on_display() { DISPLAY=$nm_display "$@"; }
 
+# Wine's desktop belongs to a session of the prefix: a session that began
+# without the display (a registry query of the test, a run without
+# windows) cannot show a window. A run on the display waits for it to end.
+new_display_session() {
+    timeout 60 wineserver -w || fail "processes of the prefix did not end within a minute"
+}
+
 probe() { on_display timeout 30 wine "$NM_PROBE" "$@"; }
 
 # The wizard's window: the topmost window of the toolkit's class. A test
@@ -64,14 +71,17 @@ mark_views() { views_seen=$(view_lines | grep -c '^' || true); }
 
 # start_setup DIR ARGUMENTS...: the setup from folder DIR (Unix form) in the
 # background, with its own time limit; its protocol is $live. The program
-# is $setup_program when set (a copy elsewhere), else the built one.
+# is $setup_program when set (a copy elsewhere), else the built one; its
+# Unix locale is $setup_locale when set (the probe keeps the test's own,
+# which passes its UTF-8 arguments intact).
 start_setup() {
     setup_dir=$1
     shift
     live=$(protocol_in "$setup_dir")
     views_seen=0
-    (cd "$setup_dir" && DISPLAY=$nm_display exec timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") \
-        >>"$NM_WORK/setup.log" 2>&1 &
+    new_display_session
+    (cd "$setup_dir" && DISPLAY=$nm_display exec ${setup_locale:+env LANG=$setup_locale LC_ALL=$setup_locale} \
+        timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") >>"$NM_WORK/setup.log" 2>&1 &
     setup_pid=$!
 }
 
@@ -157,6 +167,16 @@ key() {
     mark_views
     xid=$(probe xid "$wizard") || fail "the wizard has no X window"
     on_display timeout 20 xdotool windowfocus --sync "$xid" key --delay 100 "$@" || fail "xdotool could not send $*"
+}
+
+# Shift+Tab from the focus (Next, on a new page) back to the page's edit
+# field, as the keyboard goes.
+focus_edit_field() {
+    for _ in 1 2 3 4 5 6; do
+        [ "$(probe focus "$wizard" | cut -f1)" = Edit ] && return 0
+        key shift+Tab
+    done
+    [ "$(probe focus "$wizard" | cut -f1)" = Edit ] || fail "Shift+Tab never reached an edit field"
 }
 
 # type_text TEXT: types TEXT over the text of the focused edit field.

@@ -89,6 +89,7 @@ temp_protocol="$NM_DRIVE_C/$NM_USER_TEMP/nivelmark-protocol.txt"
 # starts through Wine's own uninstaller instead.
 start_entry_uninstall() {
     rm -f "$temp_protocol" "$(protocol_in "$NM_DRIVE_C")"
+    new_display_session
     live=$temp_protocol
     setup_relaunches=1
     views_seen=0
@@ -173,14 +174,16 @@ press "$next"
 wait_page 8
 press "$accept"
 wait_page 9
+focus_edit_field
 type_text 'C:\Elsewhere'
 press "$next"
 wait_page 13
-# The boxes in the host list's order, each ticked: untick the second.
-boxes=$(printf '%s\n' "$page_listing" | awk -F '\t' '$2 == "Button" && $8 != "check=-" && $4 == "visible=1" { print $3 }')
-[ "$(printf '%s\n' "$boxes" | grep -c .)" = 2 ] || { printf '%s\n' "$page_listing" >&2; fail "c: expected two plug-in boxes"; }
-kept=$(printf '%s\n' "$boxes" | head -1)
-dropped=$(printf '%s\n' "$boxes" | tail -1)
+# One box per host of the host list, each ticked: untick After Effects.
+dropped='After Effects CC' kept='Vegas Pro 11.0 Plug-in: Titler'
+for box in "$dropped" "$kept"; do
+    printf '%s\n' "$page_listing" | box=$box awk -F '\t' '$3 == ENVIRON["box"] && $8 == "check=1" { found = 1 } END { exit !found }' \
+        || { printf '%s\n' "$page_listing" >&2; fail "c: no ticked box \"$box\""; }
+done
 press "$dropped"
 press "$next"
 wait_page 10
@@ -202,12 +205,8 @@ listing=$(printf '%s\n' "$page_listing" | awk -F '\t' '$2 == "Edit" && $4 == "vi
 printf '%s\n' "$listing" | grep -q -F 'C:\Elsewhere\Nivelmark-4.0' || fail "c: the listing does not install into C:\\Elsewhere: $listing"
 # The job list of the last ready page lacks the deselected host.
 jobs=$(run_lines | awk '/^List of Jobs:/ { block = "" } { block = block "\n" $0 } END { print block }')
-printf '%s\n' "$jobs" | grep -q -F "$kept" || printf '%s\n' "$jobs" | grep -q -i -e 'After Effects' -e 'OFX' \
-    || fail "c: the kept host has no job"
-case $dropped in
-    *Vegas*) ! printf '%s\n' "$jobs" | grep -q 'OFX-Plugin' || fail "c: the deselected Sony Vegas got a job" ;;
-    *) ! printf '%s\n' "$jobs" | grep -q -i 'After Effects' || fail "c: the deselected After Effects got a job" ;;
-esac
+printf '%s\n' "$jobs" | grep -q 'OFX' || fail "c: the kept Sony Vegas has no job"
+! printf '%s\n' "$jobs" | grep -q 'After Effects' || fail "c: the deselected After Effects got a job"
 press "$cancel"
 end_setup 0
 snapshot "$NM_WORK/after.txt"
@@ -218,18 +217,28 @@ expect_no_leftovers "$NM_WORK/base.txt" "$NM_WORK/after.txt"
 # Cancel comes.
 python3 - "$pkg/current/benchdata" <<'PY'
 import os, sys
-for i in range(1500):
+for i in range(3000):
     path = os.path.join(sys.argv[1], 'part%d' % (i % 4), 'clip%04d.dat' % i)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    open(path, 'wb').write(os.urandom(4096))
+    open(path, 'wb').write(os.urandom(2048))
 PY
 forget_protocols "$pkg"
-start_setup "$pkg" ALLPLUGS PAGE 10
+start_setup "$pkg" ALLPLUGS
+wait_page 1
+press "$next"
+wait_page 8
+press "$accept"
+wait_page 9
+press "$next"
+wait_page 13
+press "$next"
 wait_page 10
-press "$install"
+# The probe that presses the progress window's Cancel waits before Install.
 progress='Nivelmark - Installation ...'
-probe wait "$progress" 30 || fail "d: no progress window"
-probe press "$progress" "$cancel" || fail "d: cannot press Cancel on the progress window"
+(probe press "$progress" "$cancel" 60 >"$NM_WORK/cancel.txt" 2>&1) &
+canceller=$!
+press "$install"
+wait "$canceller" || fail "d: Cancel on the progress window was not pressed: $(cat "$NM_WORK/cancel.txt")"
 probe wait 'class:#32770' 30 || fail "d: no question after Cancel"
 page_listing=$(probe list 'class:#32770')
 expect_shown 'Abort installation?'
@@ -250,8 +259,9 @@ page_listing=$(probe list "$wizard")
 expect_shown 'Are you ready to install?' "$install"
 press "$cancel"
 end_setup 2
-expect_views 10
-expect_run_line '^Exit code 2\|^error<>: Exit code 2: '
+expect_views 1 8 9 13 10
+expect_run_line '^error<>: Job run failed or cancelled: the machine may be changed in part, the ready page stays'
+expect_run_line '^error<>: Exit code 2: '
 expect_no_run_line '^End processing jobs'
 rm -rf "$pkg/current/benchdata"
 protocol=$(run_for_protocol "$pkg" SILENT ALLPLUGS)

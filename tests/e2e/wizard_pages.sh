@@ -26,6 +26,7 @@ unattended_run() {
     code=$1
     shift
     rm -f "$stop_file" "$NM_WORK/windows.txt"
+    new_display_session
     (on_display timeout "$NM_RUN_LIMIT" wine "$NM_PROBE" watch "$(winepath -w "$stop_file")" >"$NM_WORK/windows.txt" 2>&1) &
     watcher=$!
     forget_protocols "$pkg"
@@ -133,12 +134,7 @@ wait_page 9
 # The default, below the program folder on the CD-ROM drive.
 expect_refused "$no_drive" "$not_internal" "$choose_hard_drive"
 expect_run_line '^warn<>: Cannot find Drive "E:\\"'
-# Tab from Next to the path field, as the keyboard goes.
-for _ in 1 2 3 4 5 6; do
-    [ "$(probe focus "$wizard" | cut -f1)" = Edit ] && break
-    key shift+Tab
-done
-[ "$(probe focus "$wizard" | cut -f1)" = Edit ] || fail "Shift+Tab never reached the path field"
+focus_edit_field
 type_path 'Programs\Nivelmark'
 expect_refused "$no_letter"
 expect_run_line '^error<>: getdrivepart "Programs\\Nivelmark" fail'

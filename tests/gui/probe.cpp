@@ -8,7 +8,10 @@
 //          scaled to it
 //   wait   waits until the window exists (at most the seconds given)
 //   press  clicks the visible, enabled button with the text given (as the
-//          mouse does: BM_CLICK, posted); exit 1 when there is none
+//          mouse does: BM_CLICK, posted); exit 1 when there is none. With
+//          a number of seconds after the text, it first waits that long at
+//          most for the window and its enabled button (to press a button
+//          that shows only for a moment, the probe is started before it)
 //   type   selects the focused edit field's text and types the text given
 //          over it, one character at a time
 //   focus  prints class and text of the control with the keyboard focus
@@ -183,18 +186,40 @@ int Check(HWND top) {
     return problems == 0 ? 0 : 1;
 }
 
-int Press(HWND top, const std::string& label) {
+HWND ButtonOf(HWND top, const std::string& label) {
     for (HWND child : Children(top)) {
-        if (ClassOf(child) != "Button" || Text(child) != label || !::IsWindowVisible(child)) continue;
-        if (!::IsWindowEnabled(child)) {
-            std::fprintf(stderr, "probe: the button \"%s\" is disabled\n", label.c_str());
-            return 1;
-        }
-        ::PostMessageW(child, BM_CLICK, 0, 0);
-        return 0;
+        if (ClassOf(child) == "Button" && Text(child) == label && ::IsWindowVisible(child)) return child;
     }
-    std::fprintf(stderr, "probe: no visible button \"%s\"\n", label.c_str());
+    return nullptr;
+}
+
+// Polls every 10 ms: the button may show and go within a second.
+int PressWhenEnabled(const std::wstring& title, const std::string& label, int seconds) {
+    for (int step = 0; step < seconds * 100; ++step) {
+        const HWND top = FindTop(title);
+        const HWND button = top != nullptr ? ButtonOf(top, label) : nullptr;
+        if (button != nullptr && ::IsWindowEnabled(button)) {
+            ::PostMessageW(button, BM_CLICK, 0, 0);
+            return 0;
+        }
+        ::Sleep(10);
+    }
+    std::fprintf(stderr, "probe: no enabled button \"%s\" within %d s\n", label.c_str(), seconds);
     return 1;
+}
+
+int Press(HWND top, const std::string& label) {
+    const HWND button = ButtonOf(top, label);
+    if (button == nullptr) {
+        std::fprintf(stderr, "probe: no visible button \"%s\"\n", label.c_str());
+        return 1;
+    }
+    if (!::IsWindowEnabled(button)) {
+        std::fprintf(stderr, "probe: the button \"%s\" is disabled\n", label.c_str());
+        return 1;
+    }
+    ::PostMessageW(button, BM_CLICK, 0, 0);
+    return 0;
 }
 
 int Type(HWND top, const std::wstring& text) {
@@ -265,6 +290,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     const std::wstring command = argv[1];
     const std::string argument = argc > 3 ? support::win32::Narrow(argv[3]) : "";
+    if (command == L"press" && argc > 4) return PressWhenEnabled(argv[2], argument, std::atoi(support::win32::Narrow(argv[4]).c_str()));
     HWND top = FindTop(argv[2]);
     if (command == L"wait") {
         const int seconds = argument.empty() ? 20 : std::atoi(argument.c_str());

@@ -105,10 +105,17 @@ for run in $(seq "$runs"); do
 
     rm -f "$protocol"
     start_tracer "$work/pages-$run.txt"
-    (cd "$pkg" && DISPLAY=$DISPLAY exec timeout 600 wine nivelmark-setup.exe PAGE 10 LAGID 44) >/dev/null 2>&1 &
+    (cd "$pkg" && exec timeout 600 wine nivelmark-setup.exe LAGID 44) >/dev/null 2>&1 &
     setup=$!
+    # Welcome, agreement and destination page to the ready page.
+    for step in '1|Next >>' '8|I accept the terms of this License Agreement' '9|Next >>'; do
+        for _ in $(seq 300); do grep -a -q "^View Page #${step%%|*}" "$protocol" 2>/dev/null && break; sleep 0.1; done
+        probe wait class:quorinMainWindow 30
+        probe list class:quorinMainWindow >/dev/null
+        probe press class:quorinMainWindow "${step#*|}"
+    done
     for _ in $(seq 300); do grep -a -q '^View Page #10' "$protocol" 2>/dev/null && break; sleep 0.1; done
-    probe wait class:quorinMainWindow 30
+    probe list class:quorinMainWindow >/dev/null
     probe press class:quorinMainWindow Install
     for _ in $(seq 6000); do grep -a -q '^View Page #5' "$protocol" 2>/dev/null && break; sleep 0.1; done
     xid=$(probe xid class:quorinMainWindow)
