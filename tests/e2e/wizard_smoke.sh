@@ -1,7 +1,9 @@
 #!/bin/bash
 # The wizard's smoke test: an install of the sample package by keyboard
 # alone, Enter through every page to the finish page, Escape to close; the
-# product is then installed as the uninstall entry says.
+# product is then installed as the uninstall entry says. Then the agreement
+# page at 192 DPI on an 800 x 600 screen: its long Next label keeps every
+# button inside the window.
 NM_TEST=wizard_smoke
 . "$(dirname "$0")/lib_wine.sh"
 . "$(dirname "$0")/lib_wizard.sh"
@@ -27,4 +29,16 @@ end_setup 0
 installed=$(timeout 60 wine reg query 'HKLM\Software\Quorin\Nivelmark\4.0' /v path /reg:32 | tr -d '\r' | awk '/path/ { $1 = $2 = ""; sub(/^ +/, ""); print }')
 [ -n "$installed" ] || fail "no installation directory in the product key"
 [ -f "$(winepath -u "$installed")/Nivelmark.exe" ] || fail "Nivelmark.exe is not in $installed"
-echo "PASS: installed by keyboard into $installed"
+echo "installed by keyboard into $installed"
+
+timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+stop_display
+start_display 800x600x24
+nm_display=$DISPLAY
+unset DISPLAY
+start_setup "$pkg" PAGE 8
+wait_page 8
+probe check "$wizard" || { printf '%s\n' "$page_listing" >&2; fail "the agreement page at 192 DPI breaks its window"; }
+key Escape
+end_setup 0
+echo "PASS wizard_smoke"
