@@ -32,7 +32,7 @@ public:
     virtual void OnPlaced() {}
 
 protected:
-    // A line of text of the variable table, in the page's order.
+    // Lines go below the ones added before them; the page owns its texts.
     intui::win32::TextGadget& AddText(const std::string& text,
                                       vazoz_aro::IDC_PredefinedFont font = vazoz_aro::IDC_PredefinedFont::Normal);
     intui::win32::TextGadget& AddTitle(int textId);
