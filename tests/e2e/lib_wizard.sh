@@ -73,13 +73,14 @@ mark_views() { views_seen=$(view_lines | grep -c '^' || true); }
 # background, with its own time limit; its protocol is $live. The program
 # is $setup_program when set (a copy elsewhere), else the built one; its
 # Unix locale is $setup_locale when set (the probe keeps the test's own,
-# which passes its UTF-8 arguments intact).
+# which passes its UTF-8 arguments intact). With $same_session set it joins
+# the running session, which the caller began on the display.
 start_setup() {
     setup_dir=$1
     shift
     live=$(protocol_in "$setup_dir")
     views_seen=0
-    new_display_session
+    [ -n "${same_session:-}" ] || new_display_session
     (cd "$setup_dir" && DISPLAY=$nm_display exec ${setup_locale:+env LANG=$setup_locale LC_ALL=$setup_locale} \
         timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") >>"$NM_WORK/setup.log" 2>&1 &
     setup_pid=$!
