@@ -28,21 +28,6 @@ NavigationResult ShowFirstBuilt(int target, SequenceDirection travel, int mode, 
 
 }  // namespace
 
-const char* ButtonName(int id) {
-    switch (id) {
-        case kButtonBack:
-            return "Back";
-        case kButtonNext:
-            return "Next";
-        case kButtonCancel:
-            return "Cancel";
-        case kButtonHomepage:
-            return "Homepage";
-        default:
-            return "other";
-    }
-}
-
 const char* NavigationResultName(NavigationResult result) {
     switch (result) {
         case NavigationResult::PageShown:

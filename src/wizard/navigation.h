@@ -17,6 +17,8 @@ using ShowPageFunction = std::function<bool(int pageId)>;
 struct PageOverrides {
     int next = 0;
     int back = 0;
+
+    friend bool operator==(const PageOverrides&, const PageOverrides&) = default;
 };
 
 // The default reaction: Back and Next follow the sequence, Cancel ends the

@@ -85,7 +85,7 @@ PagePlan ExtraPackWithoutInstallationPage() {
 
 // The installation must be at least the version MustMinVer asks for.
 bool InstallationRecentEnough(PageFacts& facts) {
-    if (!run_state::VariableHasText(run_state::kVarMustMinVer)) return true;
+    if (run_state::GetVariableText(run_state::kVarMustMinVer).empty()) return true;
     const std::string file = run_state::ExpandText(kVersionFileTemplate);
     const MinVersionCheck check =
         CheckMinVersion(run_state::ExpandVariable(run_state::kVarMustMinVer), facts.versionTag(file));
@@ -118,7 +118,7 @@ PagePlan ReadyPage(int pageMode, int mode, PageFacts& facts) {
 
 PagePlan DestinationPage(int mode) {
     if (mode != kWizardInstall) {
-        if (run_state::VariableHasText(run_state::kVarDstEnterAppPath)) return {};
+        if (!run_state::GetVariableText(run_state::kVarDstEnterAppPath).empty()) return {};
         return UpdateWithoutInstallationPage();
     }
     PagePlan plan;

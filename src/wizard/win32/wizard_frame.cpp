@@ -27,7 +27,6 @@ WizardFrame::WizardFrame(const std::string& title, ButtonHandler onButton)
     intui_layouter::IDC_LayoutParameters row;
     row.orientation = intui_layouter::IDC_Orientation::Horizontal;
     row.spacing = 6;
-    row.sameWidth = true;
     row.leadingWeight = 1.0f;
     buttons_.SetLayoutParameters(row);
     for (intui::win32::ButtonGadget* button : {&back_, &next_, &cancel_}) {
@@ -66,7 +65,9 @@ void WizardFrame::SetButtons(const ButtonBarState& state) {
     for (const auto& [button, wanted] : buttons) {
         button->SetText(run_state::ExpandVariable(wanted->labelText));
         button->SetEnabled(wanted->enabled);
-        button->SetShown(wanted->shown);
+        // A hidden button takes no room: a long label (the agreement's
+        // Next) still fits beside the others on a small screen.
+        buttons_.SetChildVisible(*button, wanted->shown);
     }
     buttons_.Relayout();
 }

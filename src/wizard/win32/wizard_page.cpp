@@ -27,9 +27,11 @@ intui::win32::TextGadget& WizardPage::AddTitle(int textId) {
 
 void WizardPage::AddLine(vazoz_aro::IDC_GuiInterface& gadget) { AddChild(gadget); }
 
+// The filling takes nearly all of the free height, the space below the
+// content the rest; a hidden filling leaves it all to that space.
 void WizardPage::AddFilling(vazoz_aro::IDC_GuiInterface& gadget) {
     AddChild(gadget);
-    SetChildWeight(gadget, 1.0f);
+    SetChildWeight(gadget, intui_layouter::kMaxWeight);
     SetChildAlignment(gadget, intui_layouter::kAlignAllSides | intui_layouter::kAlignStretch);
 }
 
