@@ -49,16 +49,16 @@ probe() { timeout 30 wine "$probe_exe" "$@"; }
 # arguments given, saved as NAME.png; Escape then ends the run.
 shot() {
     name=$1
-    page=$2
+    shown_page=$2
     shift 2
     rm -f "$pkg/nivelmark-protocol.txt"
-    (cd "$pkg" && exec timeout 120 wine nivelmark-setup.exe DRY ALLPLUGS PAGE "$page" "$@") >/dev/null 2>&1 &
+    (cd "$pkg" && exec timeout 120 wine nivelmark-setup.exe DRY ALLPLUGS PAGE "$shown_page" "$@") >/dev/null 2>&1 &
     run=$!
     for _ in $(seq 150); do
-        grep -a -q "^View Page #$page" "$pkg/nivelmark-protocol.txt" 2>/dev/null && break
+        grep -a -q "^View Page #$shown_page" "$pkg/nivelmark-protocol.txt" 2>/dev/null && break
         sleep 0.2
     done
-    probe wait class:quorinMainWindow 30 || { echo "page $page of $name did not show" >&2; exit 1; }
+    probe wait class:quorinMainWindow 30 || { echo "page $shown_page of $name did not show" >&2; exit 1; }
     xid=$(probe xid class:quorinMainWindow)
     sleep 0.5
     xwd -id "$xid" -display "$DISPLAY" 2>/dev/null | convert xwd:- "$out/$name.png"

@@ -51,6 +51,11 @@ private:
     bool aborted_ = false;
     bool handledOnce_ = false;
     double lastHandled_ = 0;
+    // What the window is to show at the next message handling.
+    std::string pendingText_;
+    bool textPending_ = false;
+    double pendingFraction_ = 0;
+    bool fractionPending_ = false;
 };
 
 // The fraction of the whole run, clamped to [0, 1]: `done` units and a part

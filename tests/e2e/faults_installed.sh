@@ -36,8 +36,11 @@ newer=$(make_package 4.0.2)
 holder='ping -n 120 127.0.0.1'
 printf '%s > nul < "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0\\Nivelmark.exe"\r\n' "$holder" \
     > "$NM_DRIVE_C/hold.bat"
-# It ends by the kill below, which is no failure.
-(cd "$NM_DRIVE_C" && wine cmd /c 'C:\hold.bat' >/dev/null 2>&1 || true) &
+# It ends by the kill below, which is no failure. It begins the session on
+# the display, which the update joins.
+new_display_session
+(cd "$NM_DRIVE_C" && on_display wine cmd /c 'C:\hold.bat' >/dev/null 2>&1 || true) &
+holder_job=$!
 nm_at_exit='wineserver -k 2>/dev/null'
 pid=$(wait_for_process "$holder") || fail "d: nothing holds the program file open"
 forget_protocols "$newer"
@@ -45,7 +48,7 @@ forget_protocols "$newer"
 # holder. The requesters of the failed copy get the answer they get without
 # a display; the update falls back to its welcome page, which Cancel ends.
 answer_boxes=1
-start_setup "$newer" SILENT UPDATE CPAPP
+same_session=1 start_setup "$newer" SILENT UPDATE CPAPP
 wait_page 3
 answer_boxes=
 press "$(cancel_label)"
@@ -63,7 +66,7 @@ grep -a -q 'VER: Nivelmark 4.0.1' "$app/Nivelmark.exe" || fail "d: the held file
 # Ends the holder with every other process of this prefix.
 wineserver -k
 wineserver -w
-wait
+wait "$holder_job"
 nm_at_exit=
 rm -f "$NM_DRIVE_C/hold.bat"
 protocol=$(run_for_protocol "$newer" SILENT UPDATE CPAPP)

@@ -73,28 +73,35 @@ mark_views() { views_seen=$(view_lines | grep -c '^' || true); }
 # background, with its own time limit; its protocol is $live. The program
 # is $setup_program when set (a copy elsewhere), else the built one; its
 # Unix locale is $setup_locale when set (the probe keeps the test's own,
-# which passes its UTF-8 arguments intact).
+# which passes its UTF-8 arguments intact). With $same_session set it joins
+# the running session, which the caller began on the display.
 start_setup() {
     setup_dir=$1
     shift
     live=$(protocol_in "$setup_dir")
     views_seen=0
-    new_display_session
+    [ -n "${same_session:-}" ] || new_display_session
     (cd "$setup_dir" && DISPLAY=$nm_display exec ${setup_locale:+env LANG=$setup_locale LC_ALL=$setup_locale} \
         timeout "$NM_RUN_LIMIT" wine "${setup_program:-$NM_EXE}" "$@") >>"$NM_WORK/setup.log" 2>&1 &
     setup_pid=$!
 }
 
-# end_setup [CODE]: waits for the setup to end and for every process of
-# the prefix; fails unless its exit code is CODE (default 0).
-end_setup() {
-    status=0
-    wait "$setup_pid" || status=$?
+# Waits for the setup to end and for every process of the prefix; the
+# setup's exit code is then in $setup_status.
+await_setup() {
+    setup_status=0
+    wait "$setup_pid" || setup_status=$?
     setup_pid=
-    [ $status != 124 ] || fail "the setup did not end within $NM_RUN_LIMIT s"
+    [ $setup_status != 124 ] || fail "the setup did not end within $NM_RUN_LIMIT s"
     timeout 60 wineserver -w || fail "processes of the prefix outlived the setup by a minute"
     [ -f "$live" ] || live=$(installed_protocol)
-    [ "$status" = "${1:-0}" ] || fail "the setup ended with exit code $status, expected ${1:-0}"
+}
+
+# end_setup [CODE]: await_setup; fails unless the exit code is CODE
+# (default 0).
+end_setup() {
+    await_setup
+    [ "$setup_status" = "${1:-0}" ] || fail "the setup ended with exit code $setup_status, expected ${1:-0}"
 }
 
 # wait_page PAGE: waits until the wizard shows page PAGE: the last "View
@@ -158,7 +165,7 @@ window_title() { printf '%s\n' "$page_listing" | head -1 | cut -f3; }
 # the mouse does).
 press() {
     mark_views
-    probe press "${2:-$wizard}" "$1" || fail "cannot press \"$1\""
+    probe press "$wizard" "$1" || fail "cannot press \"$1\""
 }
 
 # key KEY...: keys as the keyboard sends them (xdotool names: Return,
@@ -229,12 +236,7 @@ run_setup_to_wizard() {
     label=$(cancel_label)
     press "$label"
     answer_boxes=
-    status=0
-    wait "$setup_pid" || status=$?
-    setup_pid=
-    [ $status != 124 ] || fail "the setup did not end within $NM_RUN_LIMIT s after Cancel"
-    timeout 60 wineserver -w || fail "processes of the prefix outlived the setup by a minute"
-    [ -f "$live" ] || live=$(installed_protocol)
+    await_setup
     run_lines | grep -a -q -F "] \"$label\"" || fail "the protocol has no line of the Cancel press"
-    return $status
+    return $setup_status
 }

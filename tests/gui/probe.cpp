@@ -18,13 +18,14 @@
 //   xid    prints the window's X window (for xdotool's keys under Wine)
 //   answer gives a message box its safe answer, as a box without a display
 //          gets it: No, else Cancel, else OK; prints its text and the answer
-//   probe.exe COMMAND TITLE [ARGUMENT]
+//   probe.exe COMMAND TITLE [ARGUMENT] (press: TITLE LABEL [SECONDS])
 // TITLE is a window's exact title, or "class:PREFIX" for the topmost visible
 // top-level window whose class begins with PREFIX (a message box is
 // "class:#32770"). Without a TITLE:
-//   windows  prints every visible top-level window: handle, class, title
-//   watch    prints every visible top-level window that shows until the
-//            file given as ARGUMENT exists (at most 10 minutes), each once
+//   windows             prints every visible top-level window: handle,
+//                       class, title
+//   watch STOP_FILE     prints every visible top-level window that shows,
+//                       each once, until STOP_FILE exists (at most 10 min)
 #include <fcntl.h>
 #include <io.h>
 

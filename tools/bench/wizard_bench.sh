@@ -3,8 +3,9 @@
 # against the silent install of the same package, side by side in one
 # prefix (each install followed by a silent uninstall): through the pages
 # from the press of the ready page's Next ("User button [2]") to the finish
-# page ("View Page #5"), silently from "Begin processing" to "End processing
-# jobs". A tracer timestamps each protocol line as it appears (every 10 ms).
+# page ("View Page #5"), silently from "Begin processing" to the end of the
+# process (its protocol moves away right after its last job). A tracer
+# timestamps each protocol line as it appears (every 10 ms).
 # Not a test; prints each run and the medians.
 #   tools/bench/wizard_bench.sh [--runs N] [--build DIR]
 set -eu
@@ -39,6 +40,11 @@ cleanup() {
 }
 trap cleanup EXIT
 start_display 1024x768x24
+# Xvfb has no window manager: Wine would wait up to 2 s for one to confirm
+# that the progress window is gone. Windows it does not hand to a manager
+# are destroyed at once, as on Windows.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+timeout 60 wineserver -w
 
 pkg="$WINEPREFIX/drive_c/pkg"
 sh "$root/tools/make-sample-package.sh" "$build" "$pkg" >/dev/null
@@ -97,10 +103,13 @@ for run in $(seq "$runs"); do
     rm -f "$protocol"
     start_tracer "$work/silent-$run.txt"
     (cd "$pkg" && timeout 600 wine nivelmark-setup.exe SILENT LAGID 44) >/dev/null 2>&1
+    # The silent run moves its protocol away at once after its last job,
+    # often before the tracer sees the last lines: its end is the end of
+    # its process.
+    ended=$(date +%s.%N)
     timeout 120 wineserver -w
-    sleep 0.2
     stop_tracer
-    silent=$(span "$work/silent-$run.txt" '^[0-9.]+ Begin processing' '^[0-9.]+ End processing jobs')
+    silent=$(awk -v end="$ended" '/^[0-9.]+ Begin processing/ { printf "%.2f", end - $1; exit }' "$work/silent-$run.txt")
     uninstall
 
     rm -f "$protocol"
@@ -124,10 +133,10 @@ for run in $(seq "$runs"); do
     timeout 120 wineserver -w
     sleep 0.2
     stop_tracer
-    pages=$(span "$work/pages-$run.txt" '^[0-9.]+ User button \[2\]' '^[0-9.]+ View Page #5')
+    pages=$(span "$work/pages-$run.txt" '^[0-9.]+ User button \[2\] "Install"' '^[0-9.]+ View Page #5')
     processing=$(span "$work/pages-$run.txt" '^[0-9.]+ Begin processing' '^[0-9.]+ End processing jobs')
     uninstall
-    echo "run $run: silent $silent s (Begin to End processing); pages $pages s (ready page's Next to finish page), of which processing $processing s"
+    echo "run $run: silent $silent s (Begin processing to the process's end); pages $pages s (ready page's Next to finish page), of which processing $processing s"
     echo "$silent $pages $processing" >>"$work/results.txt"
 done
 sort -n -k1 "$work/results.txt" | awk '{ s[NR] = $1 } END { print s[int((NR + 1) / 2)] }' >"$work/silent.median"
