@@ -39,30 +39,34 @@ void T_WindowProgress::SetStep(int n, int count) {
     ShowJobFraction(static_cast<double>(n) / static_cast<double>(count));
 }
 
+// A job that copies many small files reports each one: the window shows
+// the latest text and fraction at most once per interval, since every
+// change of a control costs more than the copy of a small file.
 void T_WindowProgress::SetText(const std::string& text) {
-    view_.SetStepText(text);
+    pendingText_ = text;
+    textPending_ = true;
     KeepAlive();
 }
 
 void T_WindowProgress::ShowJobFraction(double jobFraction) {
-    double overall = 0;
-    if (OverallFraction(done_, total_, weight_, jobFraction, overall)) view_.SetProgress(overall);
+    if (OverallFraction(done_, total_, weight_, jobFraction, pendingFraction_)) fractionPending_ = true;
     KeepAlive();
 }
 
 void T_WindowProgress::KeepAlive() {
-    if (lastHandled_ && clock_.Seconds() - *lastHandled_ < kMessageInterval) return;
-    HandleMessagesNow();
-}
-
-void T_WindowProgress::HandleMessagesNow() {
-    lastHandled_ = clock_.Seconds();
+    const double now = clock_.Seconds();
+    if (handledOnce_ && now - lastHandled_ < kMessageInterval) return;
+    handledOnce_ = true;
+    lastHandled_ = now;
+    if (textPending_) view_.SetStepText(pendingText_);
+    if (fractionPending_) view_.SetProgress(pendingFraction_);
+    textPending_ = fractionPending_ = false;
     view_.HandleMessages();
 }
 
 bool T_WindowProgress::IsAborted() {
     if (aborted_) return true;
-    HandleMessagesNow();
+    KeepAlive();
     if (!view_.CancelPressed()) return false;
     view_.Pause();
     if (run_state::AskYesNo(run_state::ExpandVariable(kTextAbortQuestion))) {

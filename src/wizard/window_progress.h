@@ -4,7 +4,6 @@
 // T_ProgressView, so that all of this runs without one in tests.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "jobs/job.h"
@@ -42,9 +41,7 @@ public:
 
 private:
     void ShowJobFraction(double jobFraction);
-    // Handles the window's messages unless that was done less than 50 ms ago.
     void KeepAlive();
-    void HandleMessagesNow();
 
     T_ProgressView& view_;
     T_Clock& clock_;
@@ -52,7 +49,13 @@ private:
     int total_ = 0;
     int weight_ = 0;
     bool aborted_ = false;
-    std::optional<double> lastHandled_;
+    bool handledOnce_ = false;
+    double lastHandled_ = 0;
+    // What the window is to show at the next message handling.
+    std::string pendingText_;
+    bool textPending_ = false;
+    double pendingFraction_ = 0;
+    bool fractionPending_ = false;
 };
 
 // The fraction of the whole run, clamped to [0, 1]: `done` units and a part

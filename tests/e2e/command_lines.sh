@@ -4,8 +4,11 @@
 # changes the folder the package is found in. A hostile command line ends
 # the run cleanly with exit code 1 (arguments unreadable) and a protocol
 # line naming the failure, and the values of ops.txt are still applied.
+# Every dry run without SILENT shows the install's welcome page, which its
+# Cancel ends.
 NM_TEST=command_lines
 . "$(dirname "$0")/lib_wine.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 # Runs the setup dry from folder DIR, the program given in Unix form, with
 # the arguments given; the run must end with exit code 0 or the code a
@@ -17,8 +20,7 @@ dry_run_of() {
     shift 2
     forget_protocols "$dir"
     status=0
-    (cd "$dir" && wine "$program" DRY "$@") >&2 || status=$?
-    wineserver -w
+    setup_program=$program run_setup "$dir" DRY "$@" >&2 || status=$?
     [ "$status" = "${expected_code:-0}" ] || fail "$* exit code $status, expected ${expected_code:-0}"
     protocol=$(run_protocol "$dir")
     expect_clean_end "$protocol"
@@ -37,7 +39,7 @@ many=$(yes x | head -n 10000 | tr '\n' ' ')
 hostile=(BOGUSWORD "$long" '"unbalanced quote' '{unbalanced [bracket (' "$many")
 failed_word=('|BOGUSWORD|' '|AA*|' '|\\"unbalanced|' '|unbalanced \[bracket ( PRODUCTNAME "Not Applied"|' '|x|')
 for i in "${!hostile[@]}"; do
-    protocol=$(expected_code=1 dry_run_of "$work" "$NM_EXE" ${hostile[$i]} PRODUCTNAME "Not Applied")
+    protocol=$(wizard_page=1 expected_code=1 dry_run_of "$work" "$NM_EXE" ${hostile[$i]} PRODUCTNAME "Not Applied")
     expect_line "$protocol" "^error<>: ArgsErr: Unknown ${failed_word[$i]}"
     expect_line "$protocol" '^error<>: Cannot read args from command line'
     expect_line "$protocol" '^63          ViewProductName {From Ops}'
@@ -47,12 +49,12 @@ done
 # A SCRIPT file overrides ops.txt, the command line overrides both; a
 # SCRIPT file that is not there is named and ends the run with code 1.
 printf 'PRODUCTNAME "From Script"\nPATHVERSION 4.3\n' > "$work/more-args.txt"
-protocol=$(dry_run_of "$work" "$NM_EXE" SCRIPT more-args.txt PATHVERSION 4.4)
+protocol=$(wizard_page=1 dry_run_of "$work" "$NM_EXE" SCRIPT more-args.txt PATHVERSION 4.4)
 expect_line "$protocol" '^Read Args-File "more-args.txt"'
 expect_line "$protocol" '^63          ViewProductName {From Script}'
 expect_line "$protocol" '^ 4              PathVersion {4.4}'
 expect_line "$protocol" 'System language is .*, choose french now.'
-protocol=$(expected_code=1 dry_run_of "$work" "$NM_EXE" SCRIPT missing-args.txt)
+protocol=$(wizard_page=1 expected_code=1 dry_run_of "$work" "$NM_EXE" SCRIPT missing-args.txt)
 expect_line "$protocol" '^error<>: Cannot read args from missing-args.txt'
 expect_line "$protocol" '^63          ViewProductName {From Ops}'
 
@@ -62,11 +64,11 @@ elsewhere="$NM_DRIVE_C/elsewhere"
 mkdir -p "$beside" "$elsewhere"
 cp "$NM_EXE" "$beside/nivelmark-setup.exe"
 printf 'PRODUCTNAME "From Beside"\n' > "$beside/ops.txt"
-protocol=$(dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe")
+protocol=$(wizard_page=1 dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe")
 expect_line "$protocol" '^Change dir to "C:\\bin"'
 expect_line "$protocol" '^63          ViewProductName {From Beside}'
 # The one in the current folder wins over the one beside the program.
-protocol=$(dry_run_of "$work" "$beside/nivelmark-setup.exe")
+protocol=$(wizard_page=1 dry_run_of "$work" "$beside/nivelmark-setup.exe")
 ! grep -q '^Change dir to' "$protocol" || fail "the ops.txt beside the program was taken over the current folder's"
 expect_line "$protocol" '^63          ViewProductName {From Ops}'
 rm "$beside/ops.txt"
@@ -77,6 +79,6 @@ protocol=$(dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe" SILENT DIR 'C:\
 expect_line "$protocol" '^Change dir to "C:\\pkg-4.0.1"'
 expect_line "$protocol" 'DRY Copy Nivelmark.exe'
 expect_line "$protocol" '^End processing jobs'
-protocol=$(dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe" DIR 'C:\no-such-folder')
+protocol=$(wizard_page=1 dry_run_of "$elsewhere" "$beside/nivelmark-setup.exe" DIR 'C:\no-such-folder')
 expect_line "$protocol" '^error<>: Cannot chdir to "C:\\no-such-folder"'
 echo "PASS command_lines"

@@ -6,6 +6,7 @@
 # entry passes "dry" on to the copy it relaunches.
 NM_TEST=dry_runs
 . "$(dirname "$0")/lib_wine.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 # Runs the setup dry and silent from a package with the arguments given;
 # prints the protocol of that run.
@@ -60,9 +61,9 @@ expect_unchanged "$NM_WORK/before.txt" "$NM_WORK/after-install.txt" "the dry ins
 
 # The other modes without an installation: update and extra pack find
 # none, the uninstall has nothing to do.
-protocol=$(expected_code=3 dry_run "$pkg" UPDATE CPAPP)
+protocol=$(wizard_page=17 expected_code=3 dry_run "$pkg" UPDATE CPAPP)
 expect_lines "$protocol" 'Missing installation for update' '^warn<>: DRY is on' '^Update Mode'
-protocol=$(expected_code=3 dry_run "$pkg" EXTRAPACK)
+protocol=$(wizard_page=18 expected_code=3 dry_run "$pkg" EXTRAPACK)
 expect_lines "$protocol" '^Detect Installation-Destination:' 'Missing installation for extra-pack' \
     '^warn<>: DRY is on' '^ExtraPack Mode'
 protocol=$(dry_run "$pkg" UNINSTALL)

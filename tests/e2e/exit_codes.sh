@@ -5,10 +5,11 @@
 # installs where it says, a refused one ends with the destination code. A
 # failed end-of-run copy keeps the protocol, and the uninstall entry
 # carries the values that deployment tools read. One prefix for all steps:
-# first the failures on an empty machine, then the modes in order.
+# first the failures on an empty machine, then the modes in order. The
+# attended runs that reach the wizard end on its page with Cancel.
 NM_TEST=exit_codes
 . "$(dirname "$0")/lib_wine.sh"
-unset DISPLAY
+. "$(dirname "$0")/lib_wizard.sh"
 
 readonly ok=0 arguments=1 job_failed=2 installation_missing=3 destination_refused=4 relaunch_failed=5
 
@@ -17,17 +18,15 @@ titles='C:\Titles\Nivelmark'
 app="$NM_DRIVE_C/Titles/Nivelmark"
 uninstall_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Quorin-Nivelmark-4.0'
 
-# Runs the setup from the package with the arguments given, without a
-# display and under a time limit; fails unless it ends with CODE. The
-# protocol of the run is then in $protocol.
+# Runs the setup from the package with the arguments given, under a time
+# limit; fails unless it ends with CODE. The protocol of the run is then in
+# $protocol.
 expect_code() {
     code=$1
     shift
     forget_protocols "$pkg"
     status=0
-    (cd "$pkg" && timeout 300 wine "$NM_EXE" "$@") >/dev/null 2>&1 || status=$?
-    wineserver -w
-    [ $status != 124 ] || fail "$*: the run hung"
+    run_setup "$pkg" "$@" >/dev/null || status=$?
     [ $status = "$code" ] || fail "$*: exit code $status, expected $code"
     protocol=$(run_protocol "$pkg")
     expect_clean_end "$protocol"
@@ -59,7 +58,7 @@ run_quiet_uninstall() {
 
 # 1. Arguments that cannot be read. Attended, the run goes on without them;
 # unattended, it does nothing, even when only its command line names it.
-expect_code $arguments BOGUSWORD
+wizard_page=1 expect_code $arguments BOGUSWORD
 expect_line "$protocol" 'ArgsErr: Unknown |BOGUSWORD|'
 expect_code $arguments UNATTENDED BOGUSWORD
 expect_line "$protocol" '^error<>: Unattended run with unreadable arguments: nothing done'
@@ -82,8 +81,8 @@ expect_line "$protocol" '^error<>: ExtraPack version range 0.0 - 4000000000.0 sp
 ! grep -q 'Find App' "$protocol" || fail "a version of a refused range was tried"
 expect_code $installation_missing UNATTENDED SPCP
 expect_line "$protocol" '^error<>: Missing Registry_SoftwareInstallDir'
-# SILENT alone falls back to the wizard, which needs no display to end.
-expect_code $installation_missing SILENT UPDATE
+# SILENT alone falls back to the wizard's page of the missing installation.
+wizard_page=17 expect_code $installation_missing SILENT UPDATE
 expect_line "$protocol" '^Update Mode'
 
 # 3. A destination refused: INSTALLDIR on a drive that does not exist, or

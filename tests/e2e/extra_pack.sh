@@ -1,8 +1,10 @@
 # An extra pack looks for the installed version it extends, from the
 # highest version of its range downwards, and marks that installation with
-# its registry value; without any installation it installs nothing.
+# its registry value; without any installation it installs nothing and
+# falls back to the wizard's extra-pack welcome, which Cancel ends.
 NM_TEST=extra_pack
 . "$(dirname "$0")/lib_wine.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 run_extra_pack() {
     run_setup "$pkg" SILENT EXTRAPACK ExtraPackMinVer 3.0 ExtraPackMaxVer 4.0 ExtraPackName ExtraTitles
@@ -18,7 +20,7 @@ pkg=$(make_package 4.0.1)
 # Without an installation: the notice, and no change at all.
 snapshot "$NM_WORK/before.txt"
 status=0
-run_extra_pack || status=$?
+wizard_page=18 run_extra_pack || status=$?
 [ $status = 3 ] || fail "extra pack without installation exit code $status, expected 3 (no installation)"
 # Without a destination the protocol stays in the package folder.
 protocol=$(protocol_in "$pkg")

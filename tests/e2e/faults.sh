@@ -8,6 +8,7 @@
 NM_TEST=faults
 . "$(dirname "$0")/lib_wine.sh"
 . "$(dirname "$0")/lib_faults.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 pkg=$(make_package 4.0.1)
 snapshot "$NM_WORK/base.txt"
@@ -15,7 +16,7 @@ snapshot "$NM_WORK/base.txt"
 # a. No "current" folder: no program file job is even added; the first
 # copy that needs the folder fails and the silent run falls back.
 mv "$pkg/current" "$pkg/current.away"
-protocol=$(expected_code=2 run_for_protocol "$pkg" SILENT)
+protocol=$(wizard_page=1 expected_code=2 run_for_protocol "$pkg" SILENT)
 ! grep -q '^Pat: "\*\.exe;\*\.dll"' "$protocol" || fail "a: program files copied from a missing folder"
 expect_line "$protocol" '^error<>: attr: "current\\personal": 2, '
 expect_line "$protocol" '^error<>: Silent-Installation cancled. Fallback to standard-install mode.'
@@ -33,7 +34,7 @@ uninstall_to_base a
 mkdir -p "$NM_WORK/cdrom/Programs"
 add_drive e cdrom "$NM_WORK/cdrom"
 set_program_files 'E:\Programs'
-protocol=$(expected_code=4 run_for_protocol "$pkg" SILENT)
+protocol=$(wizard_page=1 expected_code=4 run_for_protocol "$pkg" SILENT)
 expect_line "$protocol" "$no_destination_line"
 ! grep -q '^Begin processing' "$protocol" || fail "b: jobs ran without a destination"
 [ -z "$(ls -A "$NM_WORK/cdrom/Programs")" ] || fail "b: something was written to the CD-ROM drive"

@@ -7,6 +7,7 @@
 NM_TEST=faults_full_drive
 . "$(dirname "$0")/lib_wine.sh"
 . "$(dirname "$0")/lib_faults.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 # The mount point lies outside the work folder, which the next run deletes.
 full=$(mktemp -d /tmp/nm-full.XXXXXX)
@@ -21,7 +22,7 @@ snapshot "$NM_WORK/base.txt"
 mkdir "$full/Programs"
 add_drive d hd "$full"
 set_program_files 'D:\Programs'
-protocol=$(expected_code=4 run_for_protocol "$pkg" SILENT)
+protocol=$(wizard_page=1 expected_code=4 run_for_protocol "$pkg" SILENT)
 expect_line "$protocol" "$no_destination_line"
 [ -z "$(ls -A "$full/Programs")" ] || fail "something was written to the full drive"
 protocol=$(run_for_protocol "$pkg" DRY SILENT APPSIZE 0)

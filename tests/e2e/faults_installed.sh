@@ -7,6 +7,7 @@
 NM_TEST=faults_installed
 . "$(dirname "$0")/lib_wine.sh"
 . "$(dirname "$0")/lib_faults.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 # The Wine process of this prefix that runs COMMAND, once it runs.
 wait_for_process() {
@@ -35,14 +36,25 @@ newer=$(make_package 4.0.2)
 holder='ping -n 120 127.0.0.1'
 printf '%s > nul < "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0\\Nivelmark.exe"\r\n' "$holder" \
     > "$NM_DRIVE_C/hold.bat"
-# It ends by the kill below, which is no failure.
-(cd "$NM_DRIVE_C" && wine cmd /c 'C:\hold.bat' >/dev/null 2>&1 || true) &
+# It ends by the kill below, which is no failure. It begins the session on
+# the display, which the update joins.
+new_display_session
+(cd "$NM_DRIVE_C" && on_display wine cmd /c 'C:\hold.bat' >/dev/null 2>&1 || true) &
+holder_job=$!
 nm_at_exit='wineserver -k 2>/dev/null'
 pid=$(wait_for_process "$holder") || fail "d: nothing holds the program file open"
 forget_protocols "$newer"
-# Not run_setup: its wait for the prefix's processes would wait for the holder.
+# Not run_setup: its wait for the prefix's processes would wait for the
+# holder. The requesters of the failed copy get the answer they get without
+# a display; the update falls back to its welcome page, which Cancel ends.
+answer_boxes=1
+same_session=1 start_setup "$newer" SILENT UPDATE CPAPP
+wait_page 3
+answer_boxes=
+press "$(cancel_label)"
 status=0
-(cd "$newer" && wine "$NM_EXE" SILENT UPDATE CPAPP) || status=$?
+wait "$setup_pid" || status=$?
+setup_pid=
 [ $status = 2 ] || fail "d: update exit code $status, expected 2 (a failed job)"
 kill -0 "$pid" 2>/dev/null || fail "d: the holder ended before the update did"
 protocol=$(run_protocol "$newer")
@@ -54,7 +66,7 @@ grep -a -q 'VER: Nivelmark 4.0.1' "$app/Nivelmark.exe" || fail "d: the held file
 # Ends the holder with every other process of this prefix.
 wineserver -k
 wineserver -w
-wait
+wait "$holder_job"
 nm_at_exit=
 rm -f "$NM_DRIVE_C/hold.bat"
 protocol=$(run_for_protocol "$newer" SILENT UPDATE CPAPP)
@@ -71,7 +83,7 @@ uninstall_to_base d
 install_completely "$pkg"
 rm -r "$app"
 missing_folder_line='^error<>: SoftwareInstallDir "C:\\Program Files (x86)\\Quorin\\Nivelmark-4.0" defined, but not exists'
-protocol=$(expected_code=3 run_for_protocol "$pkg" DRY SILENT UPDATE)
+protocol=$(wizard_page=17 expected_code=3 run_for_protocol "$pkg" DRY SILENT UPDATE)
 expect_line "$protocol" "$missing_folder_line"
 expect_line "$protocol" '^error<>: Missing installation for update'
 ! grep -q '^Begin processing' "$protocol" || fail "e: an update ran jobs without an installation"

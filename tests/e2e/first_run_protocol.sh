@@ -1,11 +1,13 @@
 # A dry run in a fresh prefix writes a whole protocol: header, system block,
-# variable listing, stop and exit lines; a second run appends to it.
+# variable listing, stop and exit lines; a second run appends to it. Both
+# runs end on the install's welcome page with Cancel.
 NM_TEST=first_run_protocol
 . "$(dirname "$0")/lib_wine.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 work="$NM_DRIVE_C/work"
 mkdir -p "$work"
-run_setup "$work" DRY PRODUCTNAME "Title Two" LAGID 44 || fail "exit code $?"
+wizard_page=1 run_setup "$work" DRY PRODUCTNAME "Title Two" LAGID 44 || fail "exit code $?"
 protocol=$(protocol_in "$work")
 [ -f "$protocol" ] || fail "no protocol in the current folder"
 
@@ -27,7 +29,7 @@ stop=$(grep -n '^Stop installer' "$protocol" | head -1 | cut -d: -f1)
 [ "$listing" -lt "$stop" ] || fail "stop line before the variable listing"
 
 size1=$(wc -c < "$protocol")
-run_setup "$work" DRY || fail "second run exit code $?"
+wizard_page=1 run_setup "$work" DRY || fail "second run exit code $?"
 size2=$(wc -c < "$protocol")
 [ "$size2" -gt "$size1" ] || fail "second run did not append"
 [ "$(grep -c 'Start installer 32bit' "$protocol")" = 2 ] || fail "expected two runs"

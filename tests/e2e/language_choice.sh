@@ -1,7 +1,9 @@
 # The language of the texts follows the system language, the "language.id"
 # override and LAGID; a text given on the command line survives every table.
+# Each run ends on the install's welcome page with Cancel in its language.
 NM_TEST=language_choice
 . "$(dirname "$0")/lib_wine.sh"
+. "$(dirname "$0")/lib_wizard.sh"
 
 work="$NM_DRIVE_C/work"
 mkdir -p "$work"
@@ -13,8 +15,7 @@ language_line() {
     locale=$1
     shift
     rm -f "$protocol"
-    (cd "$work" && LANG=$locale LC_ALL=$locale wine "$NM_EXE" DRY "$@") || fail "exit code $?"
-    wineserver -w
+    setup_locale=$locale wizard_page=1 run_setup "$work" DRY "$@" || fail "exit code $?"
     grep -a 'System language is' "$protocol" | tail -1
 }
 

@@ -16,6 +16,10 @@ nm_wine_prefix
 
 NM_DRIVE_C="$WINEPREFIX/drive_c"
 
+# No run shows a window unless its test gives it a display (lib_wizard.sh):
+# without one a message box returns at once as if cancelled.
+unset DISPLAY
+
 # A prefix takes more than a gigabyte: a test that passed or was skipped
 # removes its own, a failed one keeps it for a look. A test puts what must
 # be undone on any exit (a mount, a process it started) into $nm_at_exit.
@@ -43,13 +47,18 @@ skip() {
 }
 
 # Runs the setup from a folder (given in Unix form) with the arguments given;
-# waits for every process of the prefix to end.
+# waits for every process of the prefix to end. A run that shows the wizard
+# names the page it lands on in $wizard_page (lib_wizard.sh), which then
+# checks that page and cancels the run; any other run must end by itself
+# within $NM_RUN_LIMIT seconds.
 run_setup() {
+    [ -z "${wizard_page:-}" ] || { run_setup_to_wizard "$@"; return; }
     dir=$1
     shift
-    (cd "$dir" && wine "$NM_EXE" "$@")
-    status=$?
-    wineserver -w
+    status=0
+    (cd "$dir" && timeout "${NM_RUN_LIMIT:-300}" wine "${setup_program:-$NM_EXE}" "$@") || status=$?
+    timeout 60 wineserver -w || fail "processes of the prefix outlived the setup by a minute"
+    [ $status != 124 ] || fail "the setup did not end within ${NM_RUN_LIMIT:-300} s: $*"
     return $status
 }
 

@@ -52,13 +52,13 @@ start_display 1024x768x24
 
 echo "--- slow jobs: the percentage, the estimate, No to the question, close messages"
 start_run slow slow 40
-probe watch "$title" 19 >"$nm_work/watch_slow.txt" || fail "no progress window"
+probe follow "$title" 19 >"$nm_work/watch_slow.txt" || fail "no progress window"
 cat "$nm_work/watch_slow.txt"
 percentages "$nm_work/watch_slow.txt" >"$nm_work/percent_slow.txt"
 sort -n -c "$nm_work/percent_slow.txt" || fail "the percentage went back"
 [ "$(sort -u "$nm_work/percent_slow.txt" | wc -l)" -ge 10 ] || fail "the percentage did not rise"
 grep -q "seconds remaining" "$nm_work/watch_slow.txt" || fail "no remaining time after 15 s"
-grep -q "watch: .*, 0 pings without answer" "$nm_work/watch_slow.txt" || fail "the window did not answer"
+grep -q "follow: .*, 0 pings without answer" "$nm_work/watch_slow.txt" || fail "the window did not answer"
 probe check "$title" || fail "the progress window's gadgets overlap or stick out"
 screenshot progress
 
@@ -95,7 +95,7 @@ tr -d '\r' <"$nm_work/yes/protocol.txt" |
 
 echo "--- one 500 MiB file"
 truncate -s 500M "$nm_work/large.bin"
-probe watch "$title" 90 >"$nm_work/watch_copy.txt" &
+probe follow "$title" 90 >"$nm_work/watch_copy.txt" &
 watch_pid=$!
 start_run copy copy "$(windows_path "$nm_work/large.bin")" "$(windows_path "$nm_work/copy/large.bin")"
 finish_run 0
@@ -105,5 +105,5 @@ cat "$nm_work/watch_copy.txt"
 rm -f "$nm_work/copy/large.bin" "$nm_work/large.bin"
 moved=$(percentages "$nm_work/watch_copy.txt" | grep -v -x -e 0 -e 100 | sort -u | wc -l)
 [ "$moved" -ge 3 ] || fail "the bar showed only $moved values between 0 and 100 % during the copy"
-grep -q "watch: .*, 0 pings without answer" "$nm_work/watch_copy.txt" || fail "the window did not answer during the copy"
+grep -q "follow: .*, 0 pings without answer" "$nm_work/watch_copy.txt" || fail "the window did not answer during the copy"
 echo "PASS"

@@ -30,8 +30,10 @@ void CheckBoxGadget::SetChecked(bool checked) {
     if (Handle() != nullptr) ::SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+// Multi-line: a label with a line break (a host's label names its editor on
+// a second line) shows as two lines, as it is measured, not as a glyph.
 HWND CheckBoxGadget::CreateWindowIn(HWND parent) {
-    HWND window = ChildWindow(parent, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX);
+    HWND window = ChildWindow(parent, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE);
     if (window != nullptr) ::SendMessageW(window, BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
     return window;
 }

@@ -15,6 +15,7 @@
 #include "setup/extra_pack.h"
 #include "setup/options.h"
 #include "setup/silent_fallback.h"
+#include "setup/win32/destination_chooser.h"
 #include "setup/win32/destination_machine.h"
 #include "setup/win32/product_script.h"
 #include "support/error_codes.h"
@@ -24,7 +25,7 @@
 #include "support/win32/registry.h"
 #include "support/win32/wide.h"
 #include "support/win32/windows_api.h"
-#include "wizard/run_wizard.h"
+#include "wizard/win32/run_wizard.h"
 
 namespace setup::win32 {
 namespace {
@@ -102,7 +103,7 @@ bool RegistryRoundTrip(const std::string& key) {
 }
 
 // The silent run with the host jobs of the list; what it fell back for, if it did.
-SilentFallback RunSilently(int mode, hosts::HostPluginListPtr& hostList) {
+SilentFallback RunSilently(int mode, hosts::HostPluginList* hostList) {
     run_state::LogInfo(nullptr, "Use silent mode\n");
     WindowsDestinationMachine drives;
     // INSTALLDIR chooses the folder of an install; the other modes work on
@@ -112,10 +113,8 @@ SilentFallback RunSilently(int mode, hosts::HostPluginListPtr& hostList) {
         run_state::LogWarn("", "Cannot get destination-path for silent install. Fallback to standard-install mode.\n");
         return SilentFallback::NoDestination;
     }
-    if (hostList) {
-        hostList->createHostJobs();
-        hostList.reset();
-    }
+    // The list stays for the wizard should the run fall back to it.
+    if (hostList) hostList->createHostJobs();
     jobs::LogJobList();
     if (jobs::ProcessJobsSilently()) return SilentFallback::None;
     run_state::LogError("", "Silent-Installation cancled. Fallback to standard-install mode.\n");
@@ -151,6 +150,18 @@ void ScheduleRemovalOfTemporaryUninstaller() {
     if (!support::path::EqualsNoCase(support::path::PathPart(own), temp)) return;
     if (run_state::GetVariableNumber(run_state::kVarDoModify) == 0) return;
     MoveFileExW(support::win32::Wide(own).c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+}
+
+// The wizard with the run's host list and the destination checks.
+void RunWizardOn(int startPage, hosts::HostPluginList* hostList) {
+    PageDestinationChooser destination;
+    wizard::win32::WizardRun run;
+    run.startPage = startPage;
+    run.hostList = hostList;
+    run.destination = &destination;
+    run.switches.hideUpdateUrl = Options().hideUpdateUrl;
+    run.switches.hideStartButton = Options().hideStartButton;
+    wizard::win32::RunWizard(run);
 }
 
 }  // namespace
@@ -313,7 +324,8 @@ void RunSetup() {
     const bool nothingToWorkOn = startPage == kPageUpdateWithoutInstallation ||
                                  startPage == kPageExtraPackWithoutInstallation;
     if (Options().silent) {
-        const SilentFallback fallback = nothingToWorkOn ? SilentFallback::InstallationMissing : RunSilently(mode, hostList);
+        const SilentFallback fallback =
+            nothingToWorkOn ? SilentFallback::InstallationMissing : RunSilently(mode, hostList.get());
         if (fallback == SilentFallback::None) return;
         LogMissingInstallation(startPage);
         run_state::ReportRunFailure(ExitCodeOf(fallback));
@@ -322,7 +334,7 @@ void RunSetup() {
             return;
         }
     }
-    wizard::RunWizard(startPage);
+    RunWizardOn(startPage, hostList.get());
 }
 
 }  // namespace setup::win32
