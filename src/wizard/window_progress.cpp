@@ -53,20 +53,28 @@ void T_WindowProgress::ShowJobFraction(double jobFraction) {
     KeepAlive();
 }
 
-void T_WindowProgress::KeepAlive() {
+bool T_WindowProgress::ShowPending() {
     const double now = clock_.Seconds();
-    if (handledOnce_ && now - lastHandled_ < kMessageInterval) return;
+    if (handledOnce_ && now - lastHandled_ < kMessageInterval) return false;
     handledOnce_ = true;
     lastHandled_ = now;
     if (textPending_) view_.SetStepText(pendingText_);
     if (fractionPending_) view_.SetProgress(pendingFraction_);
     textPending_ = fractionPending_ = false;
-    view_.HandleMessages();
+    return true;
 }
 
+void T_WindowProgress::KeepAlive() {
+    if (ShowPending()) view_.HandleMessages();
+}
+
+// The processor's question always lets the window handle its messages, so
+// that a close request posted just before is seen; looking for none costs
+// little, unlike changing a control.
 bool T_WindowProgress::IsAborted() {
     if (aborted_) return true;
-    KeepAlive();
+    ShowPending();
+    view_.HandleMessages();
     if (!view_.CancelPressed()) return false;
     view_.Pause();
     if (run_state::AskYesNo(run_state::ExpandVariable(kTextAbortQuestion))) {

@@ -41,6 +41,11 @@ public:
 
 private:
     void ShowJobFraction(double jobFraction);
+    // Shows the latest text and fraction unless that was done less than an
+    // interval ago; true when it did.
+    bool ShowPending();
+    // After a job's report: shows it and handles the window's messages, at
+    // most once per interval.
     void KeepAlive();
 
     T_ProgressView& view_;

@@ -116,8 +116,8 @@ TEST_F(WindowProgressTest, ARunWithoutWeightNeverMovesTheBar) {
     for (const std::string& call : TakeCalls()) EXPECT_EQ(call.rfind("progress", 0), std::string::npos) << call;
 }
 
-// A job that reports often is answered by the window at most every 50 ms,
-// and so is the processor's question between files.
+// A job that reports often is answered by the window at most every 50 ms;
+// the processor's question always lets the window handle its messages.
 TEST_F(WindowProgressTest, MessagesAreHandledAtAPace) {
     progress_.BeginJob(0, 100, 100);
     for (int i = 1; i <= 10; ++i) {
@@ -127,12 +127,9 @@ TEST_F(WindowProgressTest, MessagesAreHandledAtAPace) {
     int handled = 0;
     for (const std::string& call : TakeCalls()) handled += call == "messages";
     EXPECT_EQ(handled, 4);  // at 0, 0.06, 0.12, 0.18 s (0.2 s is 0.02 after the last)
-    progress_.IsAborted();  // 0.02 s after the last handling
-    EXPECT_TRUE(TakeCalls().empty());
-    clock_.now += 0.05;
     progress_.IsAborted();
     progress_.IsAborted();
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{Progress(1.0), "messages"}));
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"messages", "messages"}));
 }
 
 TEST_F(WindowProgressTest, TheCancelControlAsksAndAYesStaysInForce) {
@@ -144,12 +141,12 @@ TEST_F(WindowProgressTest, TheCancelControlAsksAndAYesStaysInForce) {
     answers_.answer(RequesterAnswer::Yes);
     view_.cancel = true;
     EXPECT_FALSE(progress_.IsAborted());
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"messages", "pause", "resume"}));
     EXPECT_FALSE(progress_.IsAborted());  // the request was answered
 
     view_.cancel = true;
     EXPECT_TRUE(progress_.IsAborted());
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"pause"}));
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"messages", "messages", "pause"}));
     EXPECT_TRUE(progress_.IsAborted());
     EXPECT_TRUE(progress_.IsAborted());
     ASSERT_EQ(answers_.asked.size(), 2u);  // asked once per press, never again after Yes
