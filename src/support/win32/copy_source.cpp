@@ -1,5 +1,7 @@
 #include "support/win32/copy_source.h"
 
+#include <future>
+
 #include "support/error_codes.h"
 #include "support/win32/files.h"
 #include "support/win32/last_error.h"
@@ -8,6 +10,10 @@
 
 namespace support::win32 {
 namespace {
+
+// Blocks of a file larger than the caller's buffer: a few large requests
+// instead of many, each read while the one before is written.
+constexpr std::size_t kStreamBlockSize = 4 << 20;
 
 bool Fail() {
     support::SetLastErrorFromSystemNow();
@@ -24,6 +30,28 @@ bool WriteAll(HANDLE file, const char* data, std::size_t size) {
     return true;
 }
 
+bool Seek(HANDLE file, std::uint64_t offset) {
+    LARGE_INTEGER position;
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    return ::SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != 0;
+}
+
+// One read of a block, on whichever thread; its error number travels with
+// it to the thread that reports it.
+struct BlockRead {
+    DWORD got = 0;
+    DWORD error = 0;
+};
+
+BlockRead ReadBlock(HANDLE file, char* data, std::size_t size) {
+    BlockRead read;
+    if (!::ReadFile(file, data, static_cast<DWORD>(size), &read.got, nullptr)) {
+        read.error = support::SystemErrorNow();
+        if (read.error == 0) read.error = ERROR_READ_FAULT;
+    }
+    return read;
+}
+
 }  // namespace
 
 CopySource::CopySource(std::string path, std::vector<char>& buffer) : path_(std::move(path)), buffer_(buffer) {}
@@ -37,6 +65,11 @@ bool CopySource::Open() {
 
 std::optional<support::VersionTag> CopySource::ReadVersionTag() {
     if (!Open()) return std::nullopt;
+    // From the start, also after a copy that failed half-way.
+    if (!Seek(file_.Get(), 0)) {
+        Fail();
+        return std::nullopt;
+    }
     support::VersionTagScanner scanner;
     for (bool first = true;; first = false) {
         DWORD got = 0;
@@ -59,7 +92,10 @@ std::optional<support::VersionTag> CopySource::ReadVersionTag() {
     return scanner.result();
 }
 
-bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes) {
+void CopySource::ScanWhileCopying() { scanner_.emplace(); }
+
+bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes,
+                        const CopiedBytesReport& report) {
     const std::wstring target = support::win32::Wide(destination);
     const DWORD attributes = destinationAttributes ? *destinationAttributes : ::GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & support::files::kWriteProtection) != 0) {
@@ -69,7 +105,8 @@ bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint3
     if (!Open()) return false;
     FileHandle out(
         ::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!out || !CopyBytes(out.Get())) return Fail();
+    if (!out || !CopyBytes(out.Get(), report)) return Fail();
+    // Set on the handle that wrote the bytes: no second opening by name.
     FILETIME written;
     if (!::GetFileTime(file_.Get(), nullptr, nullptr, &written) ||
         !::SetFileTime(out.Get(), nullptr, nullptr, &written)) {
@@ -78,15 +115,66 @@ bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint3
     return true;
 }
 
-bool CopySource::CopyBytes(HANDLE destination) {
-    if (wholeFileBuffered_) return WriteAll(destination, buffer_.data(), buffered_);
-    LARGE_INTEGER start{};
-    if (!::SetFilePointerEx(file_.Get(), start, nullptr, FILE_BEGIN)) return false;
-    for (;;) {
-        DWORD got = 0;
-        if (!::ReadFile(file_.Get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) return false;
-        if (got == 0) return true;
-        if (!WriteAll(destination, buffer_.data(), got)) return false;
+bool CopySource::CopyBytes(HANDLE destination, const CopiedBytesReport& report) {
+    if (wholeFileBuffered_) {
+        if (!WriteAll(destination, buffer_.data(), buffered_)) return false;
+        if (report) report(buffered_);
+        return true;
+    }
+    LARGE_INTEGER size{};
+    if (!Seek(file_.Get(), 0) || !::GetFileSizeEx(file_.Get(), &size)) return false;
+    if (scanner_) scanned_.reset();
+    if (static_cast<std::uint64_t>(size.QuadPart) > buffer_.size()) {
+        if (!StreamBytes(destination, static_cast<std::uint64_t>(size.QuadPart), report)) return false;
+    } else {
+        std::uint64_t written = 0;
+        for (;;) {
+            DWORD got = 0;
+            if (!::ReadFile(file_.Get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) {
+                return false;
+            }
+            if (got == 0) break;
+            if (scanner_ && !scanner_->done()) scanner_->feed(buffer_.data(), got);
+            if (!WriteAll(destination, buffer_.data(), got)) return false;
+            written += got;
+            if (report) report(written);
+        }
+    }
+    if (scanner_) {
+        scanner_->finish();
+        scanned_ = scanner_->result();
+    }
+    return true;
+}
+
+bool CopySource::StreamBytes(HANDLE destination, std::uint64_t size, const CopiedBytesReport& report) {
+    // The whole size first, so that the file system can place the file in
+    // one piece instead of growing it block by block.
+    if (!Seek(destination, size) || !::SetEndOfFile(destination) || !Seek(destination, 0)) return false;
+    std::vector<char> blocks[2] = {std::vector<char>(kStreamBlockSize), std::vector<char>(kStreamBlockSize)};
+    BlockRead current = ReadBlock(file_.Get(), blocks[0].data(), kStreamBlockSize);
+    std::uint64_t written = 0;
+    for (int block = 0;; block ^= 1) {
+        if (current.error != 0) {
+            ::SetLastError(current.error);
+            return false;
+        }
+        // A file that shrank meanwhile ends where its bytes ended.
+        if (current.got == 0) return written == size || ::SetEndOfFile(destination);
+        const DWORD got = current.got;
+        std::future<BlockRead> next =
+            std::async(std::launch::async, ReadBlock, file_.Get(), blocks[block ^ 1].data(), kStreamBlockSize);
+        if (scanner_ && !scanner_->done()) scanner_->feed(blocks[block].data(), got);
+        const bool wrote = WriteAll(destination, blocks[block].data(), got);
+        const DWORD writeError = wrote ? 0 : support::SystemErrorNow();
+        // The reader uses the other block until it is done.
+        current = next.get();
+        if (!wrote) {
+            ::SetLastError(writeError);
+            return false;
+        }
+        written += got;
+        if (report) report(written);
     }
 }
 
