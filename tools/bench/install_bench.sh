@@ -123,12 +123,14 @@ drop_prefix() {
 # relaunched copies included. Processes older than the watch are ignored;
 # a new process is looked at until it runs a Windows program.
 start_spanner() {
+    rm -f "$1.ready"
     python3 - "$1" "$WINEPREFIX" <<'PY' &
 import os, re, signal, sys, time
 out, prefix = sys.argv[1], sys.argv[2].encode()
 services = {b'services.exe', b'winedevice.exe', b'plugplay.exe', b'svchost.exe', b'explorer.exe', b'rpcss.exe',
             b'conhost.exe', b'start.exe', b'wineboot.exe', b'winemenubuilder.exe', b'tabtip.exe'}
 old = {name for name in os.listdir('/proc') if name.isdigit()}
+open(out + '.ready', 'w').close()
 settled, watched = set(), set()
 first = last = None
 def stop(*_):
@@ -161,6 +163,8 @@ while True:
     time.sleep(0.01)
 PY
     spanner=$!
+    # The watch must know the processes that were there before the run.
+    while [ ! -f "$1.ready" ] && kill -0 "$spanner" 2>/dev/null; do sleep 0.02; done
 }
 
 stop_spanner() {
