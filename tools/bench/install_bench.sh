@@ -131,19 +131,30 @@ services = {b'services.exe', b'winedevice.exe', b'plugplay.exe', b'svchost.exe',
             b'conhost.exe', b'start.exe', b'wineboot.exe', b'winemenubuilder.exe', b'tabtip.exe'}
 old = {name for name in os.listdir('/proc') if name.isdigit()}
 open(out + '.ready', 'w').close()
-settled, watched = set(), set()
-first = last = None
+settled, watched = set(), {}
 def stop(*_):
     with open(out, 'w') as f:
-        f.write('%.3f\n' % ((last - first + 0.01) if first is not None else 0))
+        if not watched:
+            f.write('0\n')
+        else:
+            first = min(seen[0] for seen in watched.values())
+            last = max(seen[2] for seen in watched.values())
+            f.write('%.3f\n' % (last - first + 0.01))
+            for pid, (start, name, end) in sorted(watched.items(), key=lambda item: item[1][0]):
+                f.write('%s %s %.3f-%.3f\n' % (pid, name.decode(errors='replace'), start - first, end - first))
     sys.exit(0)
 signal.signal(signal.SIGTERM, stop)
 while True:
-    now, seen = time.time(), False
+    now = time.time()
     for pid in os.listdir('/proc'):
+        if pid in watched:
+            try:
+                # A process that ended but was not yet collected counts as ended.
+                if open('/proc/%s/stat' % pid, 'rb').read().rsplit(b')', 1)[1].split()[0] != b'Z':
+                    watched[pid][2] = now
+            except (OSError, IndexError):
+                pass
         if not pid.isdigit() or pid in old or pid in settled:
-            if pid in watched:
-                seen = True
             continue
         try:
             program = open('/proc/%s/cmdline' % pid, 'rb').read().split(b'\0')[0]
@@ -155,11 +166,7 @@ while True:
             continue
         settled.add(pid)
         if name not in services and b'WINEPREFIX=' + prefix in environment:
-            watched.add(pid)
-            seen = True
-    if seen:
-        first = now if first is None else first
-        last = now
+            watched[pid] = [now, name, now]
     time.sleep(0.01)
 PY
     spanner=$!
@@ -185,12 +192,14 @@ timed() {
     end=$(date +%s.%N)
     stop_spanner
     seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')
-    span=$(awk '{ printf "%.2f", $1 }' "$work/span.txt")
+    span=$(awk 'NR == 1 { printf "%.2f", $1 }' "$work/span.txt")
 }
 
 # payload, system, operation, seconds, span, check
 record() {
     echo "$1|$2|$3|$4|$5|$6" >>"$times"
+    # Which processes made the span, and when each ran.
+    { echo "== $1 $2 $3: $4 s, span $5 s"; tail -n +2 "$work/span.txt" 2>/dev/null; } >>"$results/spans.txt"
     say "  $2 $3: $4 s, span $5 s ($6)"
 }
 

@@ -1,7 +1,5 @@
 #include "support/win32/copy_source.h"
 
-#include <future>
-
 #include "support/error_codes.h"
 #include "support/win32/files.h"
 #include "support/win32/last_error.h"
@@ -10,10 +8,6 @@
 
 namespace support::win32 {
 namespace {
-
-// Blocks of a file larger than the caller's buffer: a few large requests
-// instead of many, each read while the one before is written.
-constexpr std::size_t kStreamBlockSize = 4 << 20;
 
 bool Fail() {
     support::SetLastErrorFromSystemNow();
@@ -34,22 +28,6 @@ bool Seek(HANDLE file, std::uint64_t offset) {
     LARGE_INTEGER position;
     position.QuadPart = static_cast<LONGLONG>(offset);
     return ::SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != 0;
-}
-
-// One read of a block, on whichever thread; its error number travels with
-// it to the thread that reports it.
-struct BlockRead {
-    DWORD got = 0;
-    DWORD error = 0;
-};
-
-BlockRead ReadBlock(HANDLE file, char* data, std::size_t size) {
-    BlockRead read;
-    if (!::ReadFile(file, data, static_cast<DWORD>(size), &read.got, nullptr)) {
-        read.error = support::SystemErrorNow();
-        if (read.error == 0) read.error = ERROR_READ_FAULT;
-    }
-    return read;
 }
 
 }  // namespace
@@ -123,59 +101,31 @@ bool CopySource::CopyBytes(HANDLE destination, const CopiedBytesReport& report) 
     }
     LARGE_INTEGER size{};
     if (!Seek(file_.Get(), 0) || !::GetFileSizeEx(file_.Get(), &size)) return false;
-    if (scanner_) scanned_.reset();
-    if (static_cast<std::uint64_t>(size.QuadPart) > buffer_.size()) {
-        if (!StreamBytes(destination, static_cast<std::uint64_t>(size.QuadPart), report)) return false;
-    } else {
-        std::uint64_t written = 0;
-        for (;;) {
-            DWORD got = 0;
-            if (!::ReadFile(file_.Get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) {
-                return false;
-            }
-            if (got == 0) break;
-            if (scanner_ && !scanner_->done()) scanner_->feed(buffer_.data(), got);
-            if (!WriteAll(destination, buffer_.data(), got)) return false;
-            written += got;
-            if (report) report(written);
-        }
+    // A file larger than the buffer gets its whole size first, so that the
+    // file system places it at once instead of growing it block by block.
+    const auto expected = static_cast<std::uint64_t>(size.QuadPart);
+    if (expected > buffer_.size() && (!Seek(destination, expected) || !::SetEndOfFile(destination) ||
+                                      !Seek(destination, 0))) {
+        return false;
     }
+    if (scanner_) scanned_.reset();
+    std::uint64_t written = 0;
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file_.Get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) return false;
+        if (got == 0) break;
+        if (scanner_ && !scanner_->done()) scanner_->feed(buffer_.data(), got);
+        if (!WriteAll(destination, buffer_.data(), got)) return false;
+        written += got;
+        if (report) report(written);
+    }
+    // A file that shrank meanwhile ends where its bytes ended.
+    if (written < expected && !::SetEndOfFile(destination)) return false;
     if (scanner_) {
         scanner_->finish();
         scanned_ = scanner_->result();
     }
     return true;
-}
-
-bool CopySource::StreamBytes(HANDLE destination, std::uint64_t size, const CopiedBytesReport& report) {
-    // The whole size first, so that the file system can place the file in
-    // one piece instead of growing it block by block.
-    if (!Seek(destination, size) || !::SetEndOfFile(destination) || !Seek(destination, 0)) return false;
-    std::vector<char> blocks[2] = {std::vector<char>(kStreamBlockSize), std::vector<char>(kStreamBlockSize)};
-    BlockRead current = ReadBlock(file_.Get(), blocks[0].data(), kStreamBlockSize);
-    std::uint64_t written = 0;
-    for (int block = 0;; block ^= 1) {
-        if (current.error != 0) {
-            ::SetLastError(current.error);
-            return false;
-        }
-        // A file that shrank meanwhile ends where its bytes ended.
-        if (current.got == 0) return written == size || ::SetEndOfFile(destination);
-        const DWORD got = current.got;
-        std::future<BlockRead> next =
-            std::async(std::launch::async, ReadBlock, file_.Get(), blocks[block ^ 1].data(), kStreamBlockSize);
-        if (scanner_ && !scanner_->done()) scanner_->feed(blocks[block].data(), got);
-        const bool wrote = WriteAll(destination, blocks[block].data(), got);
-        const DWORD writeError = wrote ? 0 : support::SystemErrorNow();
-        // The reader uses the other block until it is done.
-        current = next.get();
-        if (!wrote) {
-            ::SetLastError(writeError);
-            return false;
-        }
-        written += got;
-        if (report) report(written);
-    }
 }
 
 }  // namespace support::win32

@@ -45,7 +45,6 @@ public:
 private:
     bool Open();
     bool CopyBytes(HANDLE destination, const CopiedBytesReport& report);
-    bool StreamBytes(HANDLE destination, std::uint64_t size, const CopiedBytesReport& report);
 
     std::string path_;
     std::vector<char>& buffer_;

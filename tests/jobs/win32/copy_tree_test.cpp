@@ -11,6 +11,7 @@
 #include "journal/journal.h"
 #include "journal/journal_test_texts.h"
 #include "journal/undo_record.h"
+#include "support/format.h"
 #include "support/path_text.h"
 #include "support/win32/handles.h"
 #include "support/win32/wide.h"
@@ -193,8 +194,8 @@ TEST_F(CopyTree, AnAbortStopsBetweenFiles) {
 TEST_F(CopyTree, AFailureAmongFilesCopiedAheadStopsInItsTurn) {
     constexpr int kFiles = 40;
     for (int i = 0; i < kFiles; ++i) {
-        const std::string name = "f" + std::to_string(100 + i) + ".dat";
-        MakeFile("src\\" + name, Tagged(name + " 1." + std::to_string(i)));
+        const std::string name = support::Format("f%d.dat", 100 + i);
+        MakeFile("src\\" + name, Tagged(support::Format("%s 1.%d", name, i)));
     }
     std::vector<support::files::DirectoryEntry> walk;
     ASSERT_TRUE(support::files::ListDirectory(Path("src"), walk));
@@ -280,7 +281,7 @@ TEST_F(CopyTree, LargeFilesReportEachBlock) {
             << run.protocol;
         EXPECT_TRUE(Content(destination + "\\big.dat") == bytes);
         EXPECT_EQ(WriteTime(destination + "\\big.dat"), kSomeTime);
-        EXPECT_GE(progress.fractions.size(), 3u) << "one report per block of 4 MiB";
+        EXPECT_GE(progress.fractions.size(), 9u) << "one report per block of 1 MiB";
         EXPECT_TRUE(std::is_sorted(progress.fractions.begin(), progress.fractions.end()));
         ASSERT_FALSE(progress.fractions.empty());
         EXPECT_DOUBLE_EQ(progress.fractions.back(), 1.0);
