@@ -99,7 +99,8 @@ TEST(CopyDecision, CopiesWhateverTheTag) {
         input.destination = StateOf(c.destination);
         if (!c.source.exists || !CopiesWhateverTheTag(input)) continue;
         EXPECT_EQ(CopyActionName(c.action), std::string(CopyActionName(CopyAction::Copy)));
-        for (const auto& tag : {std::optional<support::VersionTag>{}, std::optional(testing::Tag({1, 0, 0}, "t 1.0"))}) {
+        for (const auto& tag :
+             {std::optional<support::VersionTag>{}, std::optional(testing::Tag({1, 0, 0}, "t 1.0"))}) {
             input.source.tag = tag;
             EXPECT_EQ(DecideCopy(input).action, CopyAction::Copy);
         }

@@ -110,9 +110,8 @@ bool CopyRun::CopyLevel(const std::string& sourceDirectory, const std::string& d
     return FinishAll(ahead, destinations, bytes);
 }
 
-bool CopyRun::CopyInTurn(const files::DirectoryEntry& entry, const std::string& source,
-                         const std::string& destination, const files::DirectoryIndex& destinations,
-                         TreeBytes& bytes) {
+bool CopyRun::CopyInTurn(const files::DirectoryEntry& entry, const std::string& source, const std::string& destination,
+                         const files::DirectoryIndex& destinations, TreeBytes& bytes) {
     if (progress_.IsAborted()) return false;
     progress_.SetText(source);
     report_ = BlockReport(bytes.done, bytes.total);

@@ -104,8 +104,8 @@ bool CopySource::CopyBytes(HANDLE destination, const CopiedBytesReport& report) 
     // A file larger than the buffer gets its whole size first, so that the
     // file system places it at once instead of growing it block by block.
     const auto expected = static_cast<std::uint64_t>(size.QuadPart);
-    if (expected > buffer_.size() && (!Seek(destination, expected) || !::SetEndOfFile(destination) ||
-                                      !Seek(destination, 0))) {
+    if (expected > buffer_.size() &&
+        (!Seek(destination, expected) || !::SetEndOfFile(destination) || !Seek(destination, 0))) {
         return false;
     }
     if (scanner_) scanned_.reset();
