@@ -50,39 +50,31 @@ void CopyRun::StartAhead(FilesAhead& ahead, const files::DirectoryEntry& entry, 
         if (*stopped) return;
         // The whole file in one read: a buffer one byte larger than the file.
         std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-        support::win32::CopySource file(source, buffer);
-        if (withTags) file.ScanWhileCopying();
+        support::win32::CopySource copy(source, buffer);
+        if (withTags) copy.ScanWhileCopying();
         // The listing found no destination file: nothing to protect.
-        outcome->copied = file.CopyTo(destination, 0u);
-        if (outcome->copied) outcome->tag = file.ScannedTag();
+        outcome->copied = copy.CopyTo(destination, 0u);
+        if (outcome->copied) outcome->tag = copy.ScannedTag();
     });
 }
 
 bool CopyRun::FinishFirst(FilesAhead& ahead, const files::DirectoryIndex& destinations, TreeBytes& bytes) {
-    FileAhead& file = ahead.front();
     if (progress_.IsAborted()) {
         Discard(ahead);
         return false;
     }
+    FileAhead file = std::move(ahead.front());
+    ahead.pop_front();
     progress_.SetText(file.source);
     file.done.wait();
-    bool handled = true;
     if (file.outcome->copied) {
         CommitAhead(file);
-    } else {
-        report_ = BlockReport(bytes.done, bytes.total);
-        handled = Decide(file.source, CopyFileStateOf(*file.entry), file.destination, &destinations) ||
-                  TreeCopyErrorRequester(errors_, file.destination);
+        CountDone(bytes, file.entry->size);
+        return true;
     }
-    const std::uint64_t size = file.entry->size;
-    ahead.pop_front();
-    if (!handled) {
-        Discard(ahead);
-        return false;
-    }
-    bytes.done += size;
-    if (bytes.total > 0) progress_.SetFraction(static_cast<double>(bytes.done) / static_cast<double>(bytes.total));
-    return true;
+    if (DecideInTurn(*file.entry, file.source, file.destination, destinations, bytes)) return true;
+    Discard(ahead);
+    return false;
 }
 
 bool CopyRun::FinishAll(FilesAhead& ahead, const files::DirectoryIndex& destinations, TreeBytes& bytes) {

@@ -69,9 +69,16 @@ private:
     bool MakesUndoRecords() const { return (flags_ & kCopyUndoRecord) != 0 && undoRecording_; }
     // Reports the bytes of the file being copied, after each block.
     support::win32::CopiedBytesReport BlockReport(std::uint64_t before, std::uint64_t total);
+    // A file's turn: the abort question, the progress text, the decision
+    // and copy, the question about a failure, the progress.
     bool CopyInTurn(const support::files::DirectoryEntry& entry, const std::string& source,
                     const std::string& destination, const support::files::DirectoryIndex& destinations,
                     TreeBytes& bytes);
+    // The same after the abort question and the progress text.
+    bool DecideInTurn(const support::files::DirectoryEntry& entry, const std::string& source,
+                      const std::string& destination, const support::files::DirectoryIndex& destinations,
+                      TreeBytes& bytes);
+    void CountDone(TreeBytes& bytes, std::uint64_t size);
     bool CanCopyAhead(const support::files::DirectoryEntry& entry, const std::string& source,
                       const support::files::DirectoryIndex& destinations) const;
     void StartAhead(FilesAhead& ahead, const support::files::DirectoryEntry& entry, std::string source,

@@ -114,15 +114,25 @@ bool CopyRun::CopyInTurn(const files::DirectoryEntry& entry, const std::string& 
                          const files::DirectoryIndex& destinations, TreeBytes& bytes) {
     if (progress_.IsAborted()) return false;
     progress_.SetText(source);
+    return DecideInTurn(entry, source, destination, destinations, bytes);
+}
+
+bool CopyRun::DecideInTurn(const files::DirectoryEntry& entry, const std::string& source,
+                           const std::string& destination, const files::DirectoryIndex& destinations,
+                           TreeBytes& bytes) {
     report_ = BlockReport(bytes.done, bytes.total);
     // Yes skips the file; no, or a notice, stops the tree.
     if (!Decide(source, CopyFileStateOf(entry), destination, &destinations) &&
         !TreeCopyErrorRequester(errors_, destination)) {
         return false;
     }
-    bytes.done += entry.size;
-    if (bytes.total > 0) progress_.SetFraction(static_cast<double>(bytes.done) / static_cast<double>(bytes.total));
+    CountDone(bytes, entry.size);
     return true;
+}
+
+void CopyRun::CountDone(TreeBytes& bytes, std::uint64_t size) {
+    bytes.done += size;
+    if (bytes.total > 0) progress_.SetFraction(static_cast<double>(bytes.done) / static_cast<double>(bytes.total));
 }
 
 // False stops the tree; a subdirectory that the user chose to skip is true.
