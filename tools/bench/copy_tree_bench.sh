@@ -14,7 +14,9 @@
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build/bench-win}
-base=${2:-}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+base=${2:+$(cd "$2" && pwd)}
 tree=${TREE:-small}
 runs=${RUNS:-5}
 if [ ! -f "$build/build.ninja" ]; then
