@@ -1,9 +1,16 @@
 #include "jobs/win32/copy_workers.h"
 
+#include <system_error>
+
 namespace jobs::win32 {
 
 CopyWorkers::CopyWorkers(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
+    // A thread that cannot be made leaves fewer helpers; with none, the
+    // work runs at once on the caller's thread.
+    try {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
+    } catch (const std::system_error&) {
+    }
 }
 
 CopyWorkers::~CopyWorkers() {
@@ -18,6 +25,10 @@ CopyWorkers::~CopyWorkers() {
 std::future<void> CopyWorkers::Submit(std::function<void()> work) {
     std::packaged_task<void()> task(std::move(work));
     std::future<void> done = task.get_future();
+    if (threads_.empty()) {
+        task();
+        return done;
+    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(task));

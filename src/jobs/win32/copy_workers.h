@@ -23,7 +23,8 @@ public:
     CopyWorkers(const CopyWorkers&) = delete;
     CopyWorkers& operator=(const CopyWorkers&) = delete;
 
-    // Work is started in the order it was given.
+    // Work is started in the order it was given (at once, on the calling
+    // thread, when no helper thread could be made).
     std::future<void> Submit(std::function<void()> work);
 
 private:
