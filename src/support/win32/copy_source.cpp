@@ -94,9 +94,13 @@ bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint3
 }
 
 bool CopySource::CopyBytes(HANDLE destination, const CopiedBytesReport& report) {
+    // Every copy scans afresh: a retry does not go on from a failed one.
+    if (scanner_) scanner_.emplace();
+    scanned_.reset();
     if (wholeFileBuffered_) {
         if (!WriteAll(destination, buffer_.data(), buffered_)) return false;
         if (report) report(buffered_);
+        EndScan(buffer_.data(), buffered_);
         return true;
     }
     LARGE_INTEGER size{};
@@ -108,7 +112,6 @@ bool CopySource::CopyBytes(HANDLE destination, const CopiedBytesReport& report) 
         (!Seek(destination, expected) || !::SetEndOfFile(destination) || !Seek(destination, 0))) {
         return false;
     }
-    if (scanner_) scanned_.reset();
     std::uint64_t written = 0;
     for (;;) {
         DWORD got = 0;
@@ -121,11 +124,15 @@ bool CopySource::CopyBytes(HANDLE destination, const CopiedBytesReport& report) 
     }
     // A file that shrank meanwhile ends where its bytes ended.
     if (written < expected && !::SetEndOfFile(destination)) return false;
-    if (scanner_) {
-        scanner_->finish();
-        scanned_ = scanner_->result();
-    }
+    EndScan(nullptr, 0);
     return true;
+}
+
+void CopySource::EndScan(const char* data, std::size_t size) {
+    if (!scanner_) return;
+    if (size > 0 && !scanner_->done()) scanner_->feed(data, size);
+    scanner_->finish();
+    scanned_ = scanner_->result();
 }
 
 }  // namespace support::win32

@@ -45,6 +45,8 @@ public:
 private:
     bool Open();
     bool CopyBytes(HANDLE destination, const CopiedBytesReport& report);
+    // Scans the last bytes, if any, and keeps the tag found.
+    void EndScan(const char* data, std::size_t size);
 
     std::string path_;
     std::vector<char>& buffer_;
