@@ -129,8 +129,6 @@ import os, re, signal, sys, time
 out, prefix = sys.argv[1], sys.argv[2].encode()
 services = {b'services.exe', b'winedevice.exe', b'plugplay.exe', b'svchost.exe', b'explorer.exe', b'rpcss.exe',
             b'conhost.exe', b'start.exe', b'wineboot.exe', b'winemenubuilder.exe', b'tabtip.exe'}
-old = {name for name in os.listdir('/proc') if name.isdigit()}
-open(out + '.ready', 'w').close()
 settled, watched = set(), {}
 def stop(*_):
     with open(out, 'w') as f:
@@ -142,8 +140,11 @@ def stop(*_):
             f.write('%.3f\n' % (last - first + 0.01))
             for pid, (start, name, end) in sorted(watched.items(), key=lambda item: item[1][0]):
                 f.write('%s %s %.3f-%.3f\n' % (pid, name.decode(errors='replace'), start - first, end - first))
-    sys.exit(0)
+    # At once: an exception raised in a signal handler can be caught by the loop.
+    os._exit(0)
 signal.signal(signal.SIGTERM, stop)
+old = {name for name in os.listdir('/proc') if name.isdigit()}
+open(out + '.ready', 'w').close()
 while True:
     now = time.time()
     for pid in os.listdir('/proc'):
@@ -176,6 +177,13 @@ PY
 
 stop_spanner() {
     kill "$spanner" 2>/dev/null || true
+    # A watch that does not end within 2 s is ended; its span is then lost.
+    tries=0
+    while kill -0 "$spanner" 2>/dev/null && [ "$tries" -lt 40 ]; do
+        sleep 0.05
+        tries=$((tries + 1))
+    done
+    kill -9 "$spanner" 2>/dev/null || true
     wait "$spanner" 2>/dev/null || true
     spanner=""
 }
