@@ -123,7 +123,7 @@ drop_prefix() {
 # relaunched copies included. Processes older than the watch are ignored;
 # a new process is looked at until it runs a Windows program.
 start_spanner() {
-    rm -f "$1.ready"
+    rm -f "$1" "$1.ready"
     python3 - "$1" "$WINEPREFIX" <<'PY' &
 import os, re, signal, sys, time
 out, prefix = sys.argv[1], sys.argv[2].encode()
@@ -200,7 +200,8 @@ timed() {
     end=$(date +%s.%N)
     stop_spanner
     seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')
-    span=$(awk 'NR == 1 { printf "%.2f", $1 }' "$work/span.txt")
+    span=$(awk 'NR == 1 { printf "%.2f", $1 }' "$work/span.txt" 2>/dev/null)
+    [ -n "$span" ] || span=-
 }
 
 # payload, system, operation, seconds, span, check
