@@ -130,4 +130,13 @@ CopyDecisionResult DecideCopy(const CopyDecisionInput& in) {
     return result;
 }
 
+bool CopiesWhateverTheTag(const CopyDecisionInput& input) {
+    if (input.destination.exists) return false;
+    // With the destination missing a tag only changes the lines: a tagged
+    // source is copied whenever an untagged one is.
+    CopyDecisionInput untagged = input;
+    untagged.source.tag.reset();
+    return DecideCopy(untagged).action == CopyAction::Copy;
+}
+
 }  // namespace jobs

@@ -71,4 +71,10 @@ bool UsesVersionTags(CopyFlags flags, std::string_view sourcePath);
 
 CopyDecisionResult DecideCopy(const CopyDecisionInput& input);
 
+// True when the file is copied whatever the source's tag says: the
+// destination is missing and a source without a tag would be copied too.
+// The tag then only fills the protocol lines, so the copy may read it from
+// the bytes it copies and decide afterwards.
+bool CopiesWhateverTheTag(const CopyDecisionInput& input);
+
 }  // namespace jobs

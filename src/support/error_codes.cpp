@@ -3,12 +3,13 @@
 namespace support {
 namespace {
 
-// The program runs on one thread, so one last error serves the process.
+// Each thread keeps its own, as Windows does: the copy job's helper threads
+// fail without disturbing the error that the main thread reports.
 struct LastError {
     std::int32_t code = kErrNone;
     std::uint32_t systemNumber = 0;
 };
-LastError gLastError;
+thread_local LastError gLastError;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "jobs/copy_decision_cases.h"
@@ -64,6 +65,46 @@ TEST(CopyDecision, TagWithoutTextEndsItsLineAtOnce) {
     ExpectDecision({"a tag without text", kCopyVersion, "file.dll",
                     testing::File(100, Age::Older, testing::Tag({1, 2, 3}, "")), testing::kNoFile, CopyAction::Copy,
                     {Plain("Source \"file.dll\" [100 Bytes] V1.2.3\n")}});
+}
+
+// The copy may decide after copying only where the decision cannot turn
+// out otherwise: the case table must agree with every answer of yes.
+TEST(CopyDecision, CopiesWhateverTheTag) {
+    const std::tuple<const char*, CopyFlags, const char*, CaseFile, bool> cases[] = {
+        {"versions with times, new file", kCopyVersion | kCopyTime, "a.dll", testing::kNoFile, true},
+        {"times alone, new file", kCopyTime, "a.dll", testing::kNoFile, true},
+        {"plain, new file", 0, "a.dll", testing::kNoFile, true},
+        {"versions alone: an untagged source fails", kCopyVersion, "a.dll", testing::kNoFile, false},
+        {"versions alone, a picture", kCopyVersion, "a.png", testing::kNoFile, true},
+        {"update only", kCopyVersion | kCopyTime | kCopyUpdateOnly, "a.dll", testing::kNoFile, false},
+        {"an existing destination", kCopyTime, "a.dll", testing::File(1, Age::Older), false},
+    };
+    for (const auto& [name, flags, fileName, destination, expected] : cases) {
+        SCOPED_TRACE(name);
+        CopyDecisionInput input;
+        input.flags = flags;
+        input.sourcePath = fileName;
+        input.destinationName = fileName;
+        input.source = StateOf(testing::File(10, Age::Newer));
+        input.destination = StateOf(destination);
+        EXPECT_EQ(CopiesWhateverTheTag(input), expected);
+    }
+    for (const CopyDecisionCase& c : testing::CopyDecisionCases()) {
+        SCOPED_TRACE(c.name);
+        CopyDecisionInput input;
+        input.flags = c.flags;
+        input.sourcePath = c.fileName;
+        input.destinationName = c.fileName;
+        input.source = StateOf(c.source);
+        input.destination = StateOf(c.destination);
+        if (!c.source.exists || !CopiesWhateverTheTag(input)) continue;
+        EXPECT_EQ(CopyActionName(c.action), std::string(CopyActionName(CopyAction::Copy)));
+        for (const auto& tag :
+             {std::optional<support::VersionTag>{}, std::optional(testing::Tag({1, 0, 0}, "t 1.0"))}) {
+            input.source.tag = tag;
+            EXPECT_EQ(DecideCopy(input).action, CopyAction::Copy);
+        }
+    }
 }
 
 TEST(CopyDecision, VersionlessExtensions) {

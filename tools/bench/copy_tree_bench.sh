@@ -5,18 +5,26 @@
 # into a fresh destination, with and without writing the protocol; the best
 # and the median times are printed with the ratios to xcopy. On a machine
 # that does other work meanwhile the best of the runs is the steadier figure.
-#   tools/bench/copy_tree_bench.sh [build folder]
+#   tools/bench/copy_tree_bench.sh [build folder [base build folder]]
 # The build folder (default build/bench-win, configured here as a Release
 # Windows build when it has none) gets the program and a fresh Wine prefix.
+# A base build folder (a Windows build of another commit) adds its copy job
+# beside ours, the two taking turns (to compare a change with what it
+# changes). TREE=large copies 20 files of 20 MiB (no tags) instead.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build/bench-win}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+base=${2:+$(cd "$2" && pwd)}
+tree=${TREE:-small}
 runs=${RUNS:-5}
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-i686.cmake" >/dev/null
 fi
 cmake --build "$build" -j2 --target copy_tree_bench >/dev/null
+[ -z "$base" ] || cmake --build "$base" -j2 --target copy_tree_bench >/dev/null
 
 work="$build/bench-copy-tree"
 rm -rf "$work"
@@ -31,9 +39,17 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 
 drive="$WINEPREFIX/drive_c"
 cp "$build/tests/bench/win32/copy_tree_bench.exe" "$drive/"
-python3 - "$drive/bench/src" <<'PY'
-import os, sys
-root = sys.argv[1]
+[ -z "$base" ] || cp "$base/tests/bench/win32/copy_tree_bench.exe" "$drive/copy_tree_bench_base.exe"
+python3 - "$drive/bench/src" "$tree" <<'PY'
+import os, random, sys
+root, tree = sys.argv[1:3]
+if tree == 'large':
+    rng = random.Random(20261213)
+    os.makedirs(root)
+    for i in range(20):
+        with open(os.path.join(root, 'media%02d.dat' % i), 'wb') as f:
+            f.write(rng.randbytes(20 * 1024 * 1024))
+    sys.exit(0)
 pattern = bytes(range(256)) * 512
 for i in range(2000):
     folder = os.path.join(root, "dir%02d" % (i % 20), "sub%d" % (i % 3))
@@ -53,6 +69,8 @@ src='C:\bench\src'
 dst='C:\bench\dst'
 protocol='C:\bench\protocol.txt'
 ways="xcopy plain plain_dropped version version_dropped"
+[ -z "$base" ] || ways="$ways base_plain base_version"
+count=$(find "$drive/bench/src" -type f | wc -l)
 
 # Runs one way of copying into a fresh destination and appends its wall time
 # (and, for ours, the time the job itself reported) to its lists.
@@ -64,13 +82,15 @@ run_way() {
         plain_dropped) set -- 'C:\copy_tree_bench.exe' "$src" "$dst" 0x01 ;;
         version) set -- 'C:\copy_tree_bench.exe' "$src" "$dst" 0x13 "$protocol" ;;
         version_dropped) set -- 'C:\copy_tree_bench.exe' "$src" "$dst" 0x13 ;;
+        base_plain) set -- 'C:\copy_tree_bench_base.exe' "$src" "$dst" 0x01 "$protocol" ;;
+        base_version) set -- 'C:\copy_tree_bench_base.exe' "$src" "$dst" 0x13 "$protocol" ;;
     esac
     rm -rf "$drive/bench/dst" "$drive/bench/protocol.txt"
     start=$(now_ms)
     out=$(wine "$@" 2>/dev/null </dev/null)
     end=$(now_ms)
     copied=$(find "$drive/bench/dst" -type f 2>/dev/null | wc -l)
-    [ "$copied" -eq 2000 ] || { echo "$way: $copied files of 2000 copied" >&2; exit 1; }
+    [ "$copied" -eq "$count" ] || { echo "$way: $copied files of $count copied" >&2; exit 1; }
     eval "walls_$way=\"\$walls_$way $((end - start))\""
     inner=$(printf '%s\n' "$out" | tr -d '\r' | sed -n 's/^ok \([0-9.]*\) ms$/\1/p')
     [ -z "$inner" ] || eval "inners_$way=\"\$inners_$way ${inner%.*}\""
@@ -85,12 +105,18 @@ while [ $round -lt "$runs" ]; do
     round=$((round + 1))
 done
 
-printf '%-16s %13s %13s %18s\n' "" "best wall" "median wall" "median in the job"
+worst() { printf '%s\n' "$@" | sort -n | tail -n 1; }
+printf '%-16s %13s %13s %28s\n' "" "best wall" "median wall" "in the job: median (spread)"
 for way in $ways; do
     eval "walls=\$walls_$way; inners=\$inners_$way"
     eval "best_$way=$(best $walls) median_$way=$(median $walls)"
     eval "printf '%-16s %10d ms %10d ms' $way \$best_$way \$median_$way"
-    if [ -n "$inners" ]; then printf ' %15d ms\n' "$(median $inners)"; else printf '\n'; fi
+    if [ -n "$inners" ]; then
+        eval "inner_$way=$(median $inners)"
+        printf ' %13d ms (%d-%d)\n' "$(median $inners)" "$(best $inners)" "$(worst $inners)"
+    else
+        printf '\n'
+    fi
 done
 
 # One protocol entry alone (each opens the file, writes and closes it), the
@@ -104,7 +130,7 @@ done
 entry_ms=$(best $entries)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-per_file() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (a - b) / 2000 }'; }
+per_file() { awk -v a="$1" -v b="$2" -v n="$count" 'BEGIN { printf "%.3f", (a - b) / n }'; }
 echo "ratio to xcopy, best: 0x01 $(ratio "$best_plain" "$best_xcopy"), 0x13 $(ratio "$best_version" "$best_xcopy");" \
     "median: 0x01 $(ratio "$median_plain" "$median_xcopy"), 0x13 $(ratio "$median_version" "$median_xcopy")" \
     "(target <= 1.2)"
@@ -112,3 +138,5 @@ echo "protocol cost per file, best: 0x01 $(per_file "$best_plain" "$best_plain_d
     "0x13 $(per_file "$best_version" "$best_version_dropped") ms"
 echo "one protocol entry alone: $(awk -v a="$entry_ms" 'BEGIN { printf "%.3f", a / 2000 }') ms" \
     "(2,000 entries in $entry_ms ms)"
+[ -z "$base" ] || echo "ours / base in the job, median: 0x01 $(ratio "$inner_plain" "$inner_base_plain")," \
+    "0x13 $(ratio "$inner_version" "$inner_base_version")"

@@ -2,20 +2,25 @@
 # Times a silent install and uninstall of Nivelmark against two yardsticks,
 # xcopy of the same files and an NSIS installer of them, for two payloads:
 # many small files and a few large ones. Every measurement runs in a fresh
-# Wine prefix; a time covers the operation and `wineserver -w`, Wine's own
-# start-up included. The table shows the median of the runs.
+# copy of one Wine prefix and gives two times: the whole run (the operation
+# and `wineserver -w`, Wine's own start-up and the shutdown of its services
+# included) and the span of the measured program's processes (from the
+# first start to the last end, sampled every 10 ms), which is what a
+# Windows machine pays. The table shows medians and spreads of the runs.
 #   tools/bench/install_bench.sh [--keep] [--runs N] [--payload small|large]
-#                                [--build DIR] [--setup-args "KEYWORD VALUE ..."]
+#                                [--build DIR]... [--setup-args "KEYWORD VALUE ..."]
 # --build takes the setup program and the sample programs from another
-# Windows build than build/win; --setup-args adds arguments to our install
-# (to try an option). --keep leaves prefixes, payloads, packages and
-# installers in build/installbench. The table, the single times, the
-# protocols of our runs and the timing of their steps (steps-*.txt) stay in
+# Windows build than build/win; given more than once, the builds are timed
+# side by side in each run, named by their folders (to compare a change
+# with what it changes). --setup-args adds arguments to our install (to try
+# an option). --keep leaves prefixes, payloads, packages and installers in
+# build/installbench. The table, the single times, the protocols of our
+# runs and the timing of their steps (steps-*.txt) stay in
 # build/installbench/results, until the next run.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work="$root/build/installbench"
-build="$root/build/win"
+builds=""
 keep=0
 runs=3
 payloads="small large"
@@ -25,7 +30,7 @@ while [ $# -gt 0 ]; do
         --keep) keep=1 ;;
         --runs) runs=$2; shift ;;
         --payload) payloads=$2; shift ;;
-        --build) build=$(cd "$2" && pwd); shift ;;
+        --build) builds="$builds $(cd "$2" && pwd)"; shift ;;
         --setup-args) setup_args=$2; shift ;;
         *)
             echo "usage: $0 [--keep] [--runs N] [--payload small|large] [--build DIR] [--setup-args ARGS]" >&2
@@ -35,9 +40,21 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-if [ ! -f "$build/nivelmark-setup.exe" ]; then
-    NM_SKIP_HOST=1 "$root/tools/build.sh"
+if [ -z "$builds" ]; then
+    builds="$root/build/win"
+    [ -f "$builds/nivelmark-setup.exe" ] || NM_SKIP_HOST=1 "$root/tools/build.sh"
 fi
+for build in $builds; do
+    [ -f "$build/nivelmark-setup.exe" ] || { echo "no $build/nivelmark-setup.exe" >&2; exit 1; }
+done
+# Our system's name in the table: "ours", or "ours-<build folder>" for each
+# of several builds.
+ours_name() {
+    case $builds in
+        *" "*) echo "ours-$(basename "$1")" ;;
+        *) echo ours ;;
+    esac
+}
 command -v makensis >/dev/null || { echo "no makensis: run tools/bootstrap.sh" >&2; exit 1; }
 
 . "$root/tools/wine-env.sh"
@@ -49,9 +66,12 @@ log="$results/wine-output.txt"
 : >"$times"
 
 tracer=""
+spanner=""
 cleanup() {
     [ -z "$tracer" ] || kill "$tracer" 2>/dev/null || true
+    [ -z "$spanner" ] || kill "$spanner" 2>/dev/null || true
     [ "$keep" = 1 ] || rm -rf "$work"/payload-* "$work"/package-* "$work"/nsis-* "$work"/prefix-* "$work/cwd"
+    rm -rf "$work/template" "$work/template.lock"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -78,11 +98,18 @@ for name, size in files:
 PY
 }
 
-# A fresh prefix for one measurement, made and settled before any timing.
+# A fresh prefix for one measurement: a copy of one prefix made at the
+# start, settled before any timing (a copy costs less than a start of Wine
+# in a new prefix, and every measurement starts from the same machine).
 fresh_prefix() {
+    if [ ! -f "$work/template/system.reg" ]; then
+        WINEPREFIX="$work/template" nm_wine_prefix
+    fi
     export WINEPREFIX="$work/prefix-$1"
     rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
-    nm_wine_prefix
+    cp -a "$work/template" "$WINEPREFIX"
+    wine cmd /c exit >/dev/null 2>&1
+    wineserver -w
     drive_c="$WINEPREFIX/drive_c"
 }
 
@@ -90,22 +117,99 @@ drop_prefix() {
     [ "$keep" = 1 ] || rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 }
 
+# Watches the processes of the prefix that Wine did not start for itself
+# (its services) and, when stopped, writes the time from the first start
+# of one to the last end of one: the span of the measured program, its
+# relaunched copies included. Processes older than the watch are ignored;
+# a new process is looked at until it runs a Windows program.
+start_spanner() {
+    rm -f "$1" "$1.ready"
+    python3 - "$1" "$WINEPREFIX" <<'PY' &
+import os, re, signal, sys, time
+out, prefix = sys.argv[1], sys.argv[2].encode()
+services = {b'services.exe', b'winedevice.exe', b'plugplay.exe', b'svchost.exe', b'explorer.exe', b'rpcss.exe',
+            b'conhost.exe', b'start.exe', b'wineboot.exe', b'winemenubuilder.exe', b'tabtip.exe'}
+settled, watched = set(), {}
+def stop(*_):
+    with open(out, 'w') as f:
+        if not watched:
+            f.write('0\n')
+        else:
+            first = min(seen[0] for seen in watched.values())
+            last = max(seen[2] for seen in watched.values())
+            f.write('%.3f\n' % (last - first + 0.01))
+            for pid, (start, name, end) in sorted(watched.items(), key=lambda item: item[1][0]):
+                f.write('%s %s %.3f-%.3f\n' % (pid, name.decode(errors='replace'), start - first, end - first))
+    # At once: an exception raised in a signal handler can be caught by the loop.
+    os._exit(0)
+signal.signal(signal.SIGTERM, stop)
+old = {name for name in os.listdir('/proc') if name.isdigit()}
+open(out + '.ready', 'w').close()
+while True:
+    now = time.time()
+    for pid in os.listdir('/proc'):
+        if pid in watched:
+            try:
+                # A process that ended but was not yet collected counts as ended.
+                if open('/proc/%s/stat' % pid, 'rb').read().rsplit(b')', 1)[1].split()[0] != b'Z':
+                    watched[pid][2] = now
+            except (OSError, IndexError):
+                pass
+        if not pid.isdigit() or pid in old or pid in settled:
+            continue
+        try:
+            program = open('/proc/%s/cmdline' % pid, 'rb').read().split(b'\0')[0]
+            name = re.split(rb'[\\/]', program)[-1].lower()
+            if not name.endswith(b'.exe'):
+                continue
+            environment = open('/proc/%s/environ' % pid, 'rb').read().split(b'\0')
+        except OSError:
+            continue
+        settled.add(pid)
+        if name not in services and b'WINEPREFIX=' + prefix in environment:
+            watched[pid] = [now, name, now]
+    time.sleep(0.01)
+PY
+    spanner=$!
+    # The watch must know the processes that were there before the run.
+    while [ ! -f "$1.ready" ] && kill -0 "$spanner" 2>/dev/null; do sleep 0.02; done
+}
+
+stop_spanner() {
+    kill "$spanner" 2>/dev/null || true
+    # A watch that does not end within 2 s is ended; its span is then lost.
+    tries=0
+    while kill -0 "$spanner" 2>/dev/null && [ "$tries" -lt 40 ]; do
+        sleep 0.05
+        tries=$((tries + 1))
+    done
+    kill -9 "$spanner" 2>/dev/null || true
+    wait "$spanner" 2>/dev/null || true
+    spanner=""
+}
+
 # Runs one operation and waits for every process of the prefix (uninstallers
-# relaunch themselves from the temporary folder); leaves its start in $start
-# and its time in $seconds.
+# relaunch themselves from the temporary folder); leaves its start in $start,
+# its time in $seconds and the span of its processes in $span.
 timed() {
     sync
+    start_spanner "$work/span.txt"
     start=$(date +%s.%N)
     "$@" >>"$log" 2>&1 || echo "exit status $?: $*" >>"$log"
     wineserver -w
     end=$(date +%s.%N)
+    stop_spanner
     seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')
+    span=$(awk 'NR == 1 { printf "%.2f", $1 }' "$work/span.txt" 2>/dev/null)
+    [ -n "$span" ] || span=-
 }
 
-# payload, system, operation, seconds, check
+# payload, system, operation, seconds, span, check
 record() {
-    echo "$1|$2|$3|$4|$5" >>"$times"
-    say "  $2 $3: $4 s ($5)"
+    echo "$1|$2|$3|$4|$5|$6" >>"$times"
+    # Which processes made the span, and when each ran.
+    { echo "== $1 $2 $3: $4 s, span $5 s"; tail -n +2 "$work/span.txt" 2>/dev/null; } >>"$results/spans.txt"
+    say "  $2 $3: $4 s, span $5 s ($6)"
 }
 
 same_tree() {
@@ -155,12 +259,12 @@ bench_xcopy() {
     fresh_prefix "$1-xcopy"
     source=$(winepath -w "$payload/benchdata" 2>/dev/null)
     timed wine xcopy /E /I /Q "$source" 'C:\xcopy-bench\benchdata'
-    record "$1" xcopy install "$seconds" "$(same_tree "$payload/benchdata" "$drive_c/xcopy-bench/benchdata")"
+    record "$1" xcopy install "$seconds" "$span" "$(same_tree "$payload/benchdata" "$drive_c/xcopy-bench/benchdata")"
     timed wine cmd /c rd /s /q 'C:\xcopy-bench'
-    record "$1" xcopy uninstall "$seconds" "$(gone "$drive_c/xcopy-bench")"
+    record "$1" xcopy uninstall "$seconds" "$span" "$(gone "$drive_c/xcopy-bench")"
     # What every time holds before any work: Wine starting and stopping.
     timed wine cmd /c exit
-    record "$1" wine start-up "$seconds" -
+    record "$1" wine start-up "$seconds" "$span" -
     drop_prefix
 }
 
@@ -239,12 +343,15 @@ run_setup() {
     (cd "$package" && wine nivelmark-setup.exe SILENT "$@")
 }
 
+# payload, run, build
 bench_ours() {
-    fresh_prefix "$1-ours"
+    system=$(ours_name "$3")
+    package="$work/package-$1-$(basename "$3")"
+    fresh_prefix "$1-$system"
     app="$drive_c/Program Files (x86)/Quorin/Nivelmark-4.0"
     # The protocol that the last uninstall left in the working folder.
     rm -f "$work/cwd/nivelmark-protocol.txt"
-    label="$1-run$2"
+    label="$1-$system-run$2"
     start_tracer "$results/trace-$label-install.txt" "$package/nivelmark-protocol.txt"
     # shellcheck disable=SC2086 # the extra arguments are words
     timed run_setup $setup_args
@@ -255,11 +362,11 @@ bench_ours() {
     command=$(uninstall_command Quorin-Nivelmark-4.0)
     check=$(same_tree "$payload/benchdata" "$app/benchdata")
     [ -n "$command" ] || check="$check, no uninstall entry"
-    record "$1" ours install "$seconds" "$check"
+    record "$1" "$system" install "$seconds" "$span" "$check"
     if [ -z "$command" ]; then
         say "  our install made no uninstall entry; its protocol says:"
         grep -h -B3 'error<>' "$results/protocol-$label-install-"* 2>/dev/null | tr -d '\r' | tail -20 >&2 || true
-        record "$1" ours uninstall - "not run"
+        record "$1" "$system" uninstall - - "not run"
     else
         split_command "$command silent"
         # The uninstall entry's program writes into the working folder; the
@@ -272,7 +379,7 @@ bench_ours() {
         protocol=$(find "$drive_c/users" -path '*Quorin/Nivelmark-4.0/nivelmark-protocol.txt' | head -1)
         step_times "$results/trace-$label-uninstall.txt" "$start" "$seconds" "$work/cwd/nivelmark-protocol.txt" \
             "$protocol" >"$results/steps-$label-uninstall.txt"
-        record "$1" ours uninstall "$seconds" "$(gone "$app")"
+        record "$1" "$system" uninstall "$seconds" "$span" "$(gone "$app")"
     fi
     drop_prefix
 }
@@ -315,70 +422,76 @@ bench_nsis() {
     fresh_prefix "$1-nsis"
     app="$drive_c/Program Files (x86)/NivelmarkBench"
     timed wine "$installer" /S
-    record "$1" NSIS install "$seconds" "$(same_tree "$payload/benchdata" "$app/benchdata")"
+    record "$1" NSIS install "$seconds" "$span" "$(same_tree "$payload/benchdata" "$app/benchdata")"
     command=$(uninstall_command NivelmarkBench)
     if [ -z "$command" ]; then
-        record "$1" NSIS uninstall - "no uninstall entry"
+        record "$1" NSIS uninstall - - "no uninstall entry"
     else
         split_command "$command /S"
         timed run_uninstall
-        record "$1" NSIS uninstall "$seconds" "$(gone "$app")"
+        record "$1" NSIS uninstall "$seconds" "$span" "$(gone "$app")"
     fi
     drop_prefix
 }
 
 for name in $payloads; do
     payload="$work/payload-$name"
-    package="$work/package-$name"
-    rm -rf "$payload" "$package"
+    rm -rf "$payload"
     make_payload "$name" "$payload"
-    sh "$root/tools/make-sample-package.sh" "$build" "$package" >/dev/null
-    cp -al "$payload/benchdata" "$package/current/"
+    for build in $builds; do
+        package="$work/package-$name-$(basename "$build")"
+        rm -rf "$package"
+        sh "$root/tools/make-sample-package.sh" "$build" "$package" >/dev/null
+        cp -al "$payload/benchdata" "$package/current/"
+    done
     make_nsis_installer "$name"
     run=1
     while [ "$run" -le "$runs" ]; do
         say "== payload $name, run $run of $runs"
         bench_xcopy "$name"
-        bench_ours "$name" "$run"
+        for build in $builds; do bench_ours "$name" "$run" "$build"; done
         bench_nsis "$name"
         run=$((run + 1))
     done
-    [ "$keep" = 1 ] || rm -rf "$payload" "$package" "$work/nsis-$name"
+    [ "$keep" = 1 ] || rm -rf "$payload" "$work"/package-"$name"-* "$work/nsis-$name"
 done
 
-# One row per payload and operation: the median time of each system, our
-# ratios, and the checks (install: every payload file arrived; uninstall:
-# the folder is gone); a check that failed in any run is shown.
-awk -F'|' '
-    function describe(p) { return p == "small" ? "2000 x 1-64 KiB" : "20 x 20 MiB" }
-    function ratio(a, b) { return (a == "-" || b == "-" || b == 0) ? "-" : sprintf("%.2f", a / b) }
-    function median(key,    n, i, j, v, x) {
-        n = split(values[key], v, " ")
-        if (n == 0) return "-"
-        for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { x = v[j]; v[j] = v[j - 1]; v[j - 1] = x }
-        return n % 2 ? v[(n + 1) / 2] : sprintf("%.2f", (v[n / 2] + v[n / 2 + 1]) / 2)
-    }
-    function note(key, text) { if (index(notes[key], text) == 0) notes[key] = notes[key] text }
-    {
-        if ($2 == "wine") { if ($4 != "-") values["wine", $1] = values["wine", $1] " " $4; next }
-        key = $1 SUBSEP $3
-        if (!(key in seen)) { seen[key] = 1; order[++n] = key }
-        if ($4 != "-") values[$2, key] = values[$2, key] " " $4
-        if ($2 == "ours") { if ($5 != "ok") note(key, "; " $5) }
-        else if ($5 != "ok") note(key, "; " $2 ": " $5)
-        if (!($1 in payloads)) { payloads[$1] = 1; payloadOrder[++m] = $1 }
-    }
-    END {
-        printf "%-16s %-10s %8s %8s %8s %10s %11s  %s\n", "payload", "operation", "xcopy s", "ours s", "NSIS s",
-            "ours/NSIS", "ours/xcopy", "checks"
-        for (i = 1; i <= n; ++i) {
-            key = order[i]
-            split(key, k, SUBSEP)
-            xcopy = median("xcopy" SUBSEP key); ours = median("ours" SUBSEP key); nsis = median("NSIS" SUBSEP key)
-            printf "%-16s %-10s %8s %8s %8s %10s %11s  %s\n", describe(k[1]), k[2], xcopy, ours, nsis,
-                ratio(ours, nsis), ratio(ours, xcopy), notes[key] == "" ? "ok" : substr(notes[key], 3)
-        }
-        for (i = 1; i <= m; ++i)
-            printf "Wine start-up and stop alone (cmd /c exit), %s prefix: %s s\n", payloadOrder[i],
-                median("wine" SUBSEP payloadOrder[i])
-    }' "$times" | tee "$results/table.txt"
+# One row per payload, operation and system: the median of the whole runs
+# and of the spans with their spread (lowest-highest), the ratios of the
+# medians to NSIS and xcopy, and the checks (install: every payload file
+# arrived; uninstall: the folder is gone); a check that failed in any run is
+# shown.
+python3 - "$times" <<'PY' | tee "$results/table.txt"
+import statistics, sys
+rows = [line.rstrip('\n').split('|') for line in open(sys.argv[1]) if line.strip()]
+describe = {'small': '2000 x 1-64 KiB', 'large': '20 x 20 MiB'}
+def figures(values):
+    values = [float(v) for v in values if v != '-']
+    if not values:
+        return None
+    return statistics.median(values), min(values), max(values)
+def shown(f):
+    return '-' if f is None else '%.2f (%.2f-%.2f)' % f
+def ratio(a, b):
+    return '-' if a is None or b is None or b[0] == 0 else '%.2f' % (a[0] / b[0])
+keys, data, checks = [], {}, {}
+for payload, system, operation, seconds, span, check in rows:
+    key = (payload, operation, system)
+    if key not in data:
+        keys.append(key)
+        data[key] = ([], [])
+    data[key][0].append(seconds)
+    data[key][1].append(span)
+    if check not in ('ok', '-'):
+        checks.setdefault(key, set()).add(check)
+print('%-16s %-10s %-18s %-20s %-20s %11s %11s %11s  %s' % (
+    'payload', 'operation', 'system', 'whole s', 'span s', 'span/NSIS', 'span/xcopy', 'whole/NSIS', 'checks'))
+for payload, operation, system in keys:
+    whole, span = (figures(v) for v in data[(payload, operation, system)])
+    nsis = data.get((payload, operation, 'NSIS'), ([], []))
+    xcopy = data.get((payload, operation, 'xcopy'), ([], []))
+    print('%-16s %-10s %-18s %-20s %-20s %11s %11s %11s  %s' % (
+        describe.get(payload, payload), operation, system, shown(whole), shown(span),
+        ratio(span, figures(nsis[1])), ratio(span, figures(xcopy[1])), ratio(whole, figures(nsis[0])),
+        ', '.join(sorted(checks.get((payload, operation, system), ()))) or 'ok'))
+PY

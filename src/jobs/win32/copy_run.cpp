@@ -66,22 +66,22 @@ CopyRun::CopyRun(CopyFlags& flags, T_JobProgress& progress)
       undoRecording_(run_state::GetVariableNumber(run_state::kVarEnableUndo) == 1) {}
 
 bool CopyRun::CopyDecision(const std::string& source, const std::string& destination) {
-    const CopyFileState state = ReadCopyFileState(source, false);
-    blockBase_ = {state.size, 0};
-    return Decide(source, state, destination);
+    const CopyFileState sourceState = ReadCopyFileState(source, false);
+    report_ = BlockReport(0, sourceState.size);
+    return Decide(source, sourceState, destination);
 }
 
-void CopyRun::ReportCopiedBytes(std::uint64_t written) const {
-    if (blockBase_.total == 0) return;
-    progress_.SetFraction(static_cast<double>(blockBase_.done + written) / static_cast<double>(blockBase_.total));
+support::win32::CopiedBytesReport CopyRun::BlockReport(std::uint64_t before, std::uint64_t total) {
+    if (total == 0) return {};
+    return [this, before, total](std::uint64_t written) {
+        progress_.SetFraction(static_cast<double>(before + written) / static_cast<double>(total));
+    };
 }
 
 bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const std::string& destination,
                      const files::DirectoryIndex* destinations) {
     const bool withTags = UsesVersionTags(flags_, source);
     support::win32::CopySource sourceFile(source, buffer_);
-    sourceFile.SetBlockReport([this](std::uint64_t written) { ReportCopiedBytes(written); });
-    if (withTags && sourceState.exists) sourceState.tag = sourceFile.ReadVersionTag();
     const std::string_view name = support::path::FilePart(destination);
     CopyDecisionInput input;
     input.flags = flags_;
@@ -95,6 +95,21 @@ bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const
         if (entry != nullptr) input.destination = CopyFileStateOf(*entry, destination, withTags);
     } else {
         input.destination = ReadCopyFileState(destination, withTags);
+    }
+    if (withTags && sourceState.exists) {
+        // A large new file is copied first and its tag taken from the bytes
+        // copied, so that it is read once; its lines follow as usual. A copy
+        // that fails is made again in the usual order, which logs it.
+        if (!dryRun_ && sourceState.size > buffer_.size() && !MakesUndoRecords() && CopiesWhateverTheTag(input)) {
+            sourceFile.ScanWhileCopying();
+            if (sourceFile.CopyTo(destination, destinationAttributes, report_)) {
+                input.source.tag = sourceFile.ScannedTag();
+                WriteLines(DecideCopy(input).lines, support::Format("Copy %s\n", name));
+                JournalStep(destination);
+                return true;
+            }
+        }
+        input.source.tag = sourceFile.ReadVersionTag();
     }
     const CopyDecisionResult decision = DecideCopy(input);
 
@@ -118,7 +133,7 @@ bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const
     }
     WriteLines(decision.lines, support::Format(overwrite ? "Overwrite %s\n" : "Copy %s\n", name));
     // A file kept for restoring is brought back by the uninstall, not deleted.
-    if ((flags_ & kCopyUndoRecord) != 0 && undoRecording_ && journal::MakeUndoRecord(source, destination)) {
+    if (MakesUndoRecords() && journal::MakeUndoRecord(source, destination)) {
         flags_ &= ~(kCopyRecord | kCopyRecordOnce);
     }
     if (!CopyWithRetries(sourceFile, destination, destinationAttributes)) return false;
@@ -126,19 +141,35 @@ bool CopyRun::Decide(const std::string& source, CopyFileState sourceState, const
     return true;
 }
 
+// The lines and the record of a file copied ahead of its turn: those of a
+// new file copied in turn.
+void CopyRun::CommitAhead(const FileAhead& file) {
+    const std::string_view name = support::path::FilePart(file.destination);
+    CopyDecisionInput input;
+    input.flags = flags_;
+    input.sourcePath = file.source;
+    input.destinationName = name;
+    input.source = CopyFileStateOf(*file.entry);
+    if (UsesVersionTags(flags_, file.source)) input.source.tag = file.outcome->tag;
+    WriteLines(DecideCopy(input).lines, support::Format("Copy %s\n", name));
+    JournalStep(file.destination);
+}
+
 bool CopyRun::CopyWithRetries(support::win32::CopySource& source, const std::string& destination,
                               std::optional<std::uint32_t> destinationAttributes) {
-    if (source.CopyTo(destination, destinationAttributes)) return true;
+    if (source.CopyTo(destination, destinationAttributes, report_)) return true;
     const std::string directory(support::path::PathPart(destination));
     if (!MakeFolderRecorded(directory, RecordsInJournal(flags_))) {
         run_state::LogError("", "MkDir %#S: %s", directory, support::LastErrorText());
         return false;
     }
     run_state::LogPlain(nullptr, "\nMkDir %#s\n", directory);
-    if (source.CopyTo(destination)) return true;
+    if (source.CopyTo(destination, std::nullopt, report_)) return true;
     if (support::LastErrorCode() == support::kErrAccessDenied && IsWriteProtected(destination)) {
         run_state::LogPlain(nullptr, "is write protected\n");
-        if (files::ClearReadOnlyAndHidden(destination) && source.CopyTo(destination)) return true;
+        if (files::ClearReadOnlyAndHidden(destination) && source.CopyTo(destination, std::nullopt, report_)) {
+            return true;
+        }
     }
     run_state::LogError("", "Win32Err=%d\n", support::LastSystemError());
     return false;

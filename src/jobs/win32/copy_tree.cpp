@@ -18,6 +18,8 @@ namespace files = support::files;
 using support::path::Join;
 
 constexpr int kTextCalculateSize = 101;
+// At most this many files are copied ahead of their turn.
+constexpr std::size_t kFilesAhead = 16;
 
 bool Matches(const std::string& pattern, const std::string& name) {
     return pattern.empty() || support::matchWildcard(pattern, name);
@@ -83,27 +85,54 @@ bool CopyRun::CopyLevel(const std::string& sourceDirectory, const std::string& d
     // as one a dry run did not make) is asked file by file.
     files::DirectoryIndex destinations;
     destinations.List(destinationDirectory);
+    FilesAhead ahead;
     for (const files::DirectoryEntry& entry : entries) {
         if (IsDotDirectory(entry)) continue;
-        const std::string source = Join(sourceDirectory, entry.name);
-        const std::string destination = Join(destinationDirectory, entry.name);
+        std::string source = Join(sourceDirectory, entry.name);
+        std::string destination = Join(destinationDirectory, entry.name);
         if (entry.IsDirectory()) {
-            if (!CopySubdirectory(source, destination, pattern, bytes)) return false;
+            // The files before a folder have their turns before it is made.
+            if (!FinishAll(ahead, destinations, bytes) || !CopySubdirectory(source, destination, pattern, bytes)) {
+                return false;
+            }
             continue;
         }
         if (!Matches(pattern, entry.name)) continue;
-        if (progress_.IsAborted()) return false;
-        progress_.SetText(source);
-        blockBase_ = bytes;
-        // Yes skips the file; no, or a notice, stops the tree.
-        if (!Decide(source, CopyFileStateOf(entry), destination, &destinations) &&
-            !TreeCopyErrorRequester(errors_, destination)) {
+        if (CanCopyAhead(entry, source, destinations)) {
+            StartAhead(ahead, entry, std::move(source), std::move(destination));
+            if (ahead.size() > kFilesAhead && !FinishFirst(ahead, destinations, bytes)) return false;
+            continue;
+        }
+        if (!FinishAll(ahead, destinations, bytes) || !CopyInTurn(entry, source, destination, destinations, bytes)) {
             return false;
         }
-        bytes.done += entry.size;
-        if (bytes.total > 0) progress_.SetFraction(static_cast<double>(bytes.done) / static_cast<double>(bytes.total));
     }
+    return FinishAll(ahead, destinations, bytes);
+}
+
+bool CopyRun::CopyInTurn(const files::DirectoryEntry& entry, const std::string& source, const std::string& destination,
+                         const files::DirectoryIndex& destinations, TreeBytes& bytes) {
+    if (progress_.IsAborted()) return false;
+    progress_.SetText(source);
+    return DecideInTurn(entry, source, destination, destinations, bytes);
+}
+
+bool CopyRun::DecideInTurn(const files::DirectoryEntry& entry, const std::string& source,
+                           const std::string& destination, const files::DirectoryIndex& destinations,
+                           TreeBytes& bytes) {
+    report_ = BlockReport(bytes.done, bytes.total);
+    // Yes skips the file; no, or a notice, stops the tree.
+    if (!Decide(source, CopyFileStateOf(entry), destination, &destinations) &&
+        !TreeCopyErrorRequester(errors_, destination)) {
+        return false;
+    }
+    CountDone(bytes, entry.size);
     return true;
+}
+
+void CopyRun::CountDone(TreeBytes& bytes, std::uint64_t size) {
+    bytes.done += size;
+    if (bytes.total > 0) progress_.SetFraction(static_cast<double>(bytes.done) / static_cast<double>(bytes.total));
 }
 
 // False stops the tree; a subdirectory that the user chose to skip is true.

@@ -24,6 +24,12 @@ bool WriteAll(HANDLE file, const char* data, std::size_t size) {
     return true;
 }
 
+bool Seek(HANDLE file, std::uint64_t offset) {
+    LARGE_INTEGER position;
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    return ::SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != 0;
+}
+
 }  // namespace
 
 CopySource::CopySource(std::string path, std::vector<char>& buffer) : path_(std::move(path)), buffer_(buffer) {}
@@ -37,6 +43,11 @@ bool CopySource::Open() {
 
 std::optional<support::VersionTag> CopySource::ReadVersionTag() {
     if (!Open()) return std::nullopt;
+    // From the start, also after a copy that failed half-way.
+    if (!Seek(file_.Get(), 0)) {
+        Fail();
+        return std::nullopt;
+    }
     support::VersionTagScanner scanner;
     for (bool first = true;; first = false) {
         DWORD got = 0;
@@ -59,7 +70,10 @@ std::optional<support::VersionTag> CopySource::ReadVersionTag() {
     return scanner.result();
 }
 
-bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes) {
+void CopySource::ScanWhileCopying() { scanner_.emplace(); }
+
+bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes,
+                        const CopiedBytesReport& report) {
     const std::wstring target = support::win32::Wide(destination);
     const DWORD attributes = destinationAttributes ? *destinationAttributes : ::GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & support::files::kWriteProtection) != 0) {
@@ -69,7 +83,8 @@ bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint3
     if (!Open()) return false;
     FileHandle out(
         ::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!out || !CopyBytes(out.Get())) return Fail();
+    if (!out || !CopyBytes(out.Get(), report)) return Fail();
+    // Set on the handle that wrote the bytes: no second opening by name.
     FILETIME written;
     if (!::GetFileTime(file_.Get(), nullptr, nullptr, &written) ||
         !::SetFileTime(out.Get(), nullptr, nullptr, &written)) {
@@ -78,26 +93,46 @@ bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint3
     return true;
 }
 
-bool CopySource::CopyBytes(HANDLE destination) {
-    std::uint64_t written = 0;
-    auto wrote = [&](std::size_t size) {
-        written += size;
-        if (blockReport_) blockReport_(written);
-    };
+bool CopySource::CopyBytes(HANDLE destination, const CopiedBytesReport& report) {
+    // Every copy scans afresh: a retry does not go on from a failed one.
+    if (scanner_) scanner_.emplace();
+    scanned_.reset();
     if (wholeFileBuffered_) {
         if (!WriteAll(destination, buffer_.data(), buffered_)) return false;
-        wrote(buffered_);
+        if (report) report(buffered_);
+        EndScan(buffer_.data(), buffered_);
         return true;
     }
-    LARGE_INTEGER start{};
-    if (!::SetFilePointerEx(file_.Get(), start, nullptr, FILE_BEGIN)) return false;
+    LARGE_INTEGER size{};
+    if (!Seek(file_.Get(), 0) || !::GetFileSizeEx(file_.Get(), &size)) return false;
+    // A file larger than the buffer gets its whole size first, so that the
+    // file system places it at once instead of growing it block by block.
+    const auto expected = static_cast<std::uint64_t>(size.QuadPart);
+    if (expected > buffer_.size() &&
+        (!Seek(destination, expected) || !::SetEndOfFile(destination) || !Seek(destination, 0))) {
+        return false;
+    }
+    std::uint64_t written = 0;
     for (;;) {
         DWORD got = 0;
         if (!::ReadFile(file_.Get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) return false;
-        if (got == 0) return true;
+        if (got == 0) break;
+        if (scanner_ && !scanner_->done()) scanner_->feed(buffer_.data(), got);
         if (!WriteAll(destination, buffer_.data(), got)) return false;
-        wrote(got);
+        written += got;
+        if (report) report(written);
     }
+    // A file that shrank meanwhile ends where its bytes ended.
+    if (written < expected && !::SetEndOfFile(destination)) return false;
+    EndScan(nullptr, 0);
+    return true;
+}
+
+void CopySource::EndScan(const char* data, std::size_t size) {
+    if (!scanner_) return;
+    if (size > 0 && !scanner_->done()) scanner_->feed(data, size);
+    scanner_->finish();
+    scanned_ = scanner_->result();
 }
 
 }  // namespace support::win32

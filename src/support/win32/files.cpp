@@ -121,7 +121,11 @@ bool RemoveDirectoryTree(const std::string& path) {
     if (!ListDirectory(path, entries)) return false;
     for (const DirectoryEntry& entry : entries) {
         const std::string child = path::Join(path, entry.name);
-        if ((entry.attributes & kAttributeReadOnly) != 0 && !ClearReadOnlyAndHidden(child)) return false;
+        // The listing gave the attributes: no second question per entry.
+        if ((entry.attributes & kAttributeReadOnly) != 0 &&
+            !SetAttributes(child, entry.attributes & ~kWriteProtection)) {
+            return false;
+        }
         bool removed;
         if (!entry.IsDirectory()) {
             removed = RemoveFile(child);

@@ -43,8 +43,9 @@ PathFacts FactsOf(std::uint32_t attributes) {
     return {true, (attributes & files::kAttributeDirectory) != 0, (attributes & files::kAttributeReparsePoint) != 0};
 }
 
-PathFacts FactsOf(const std::string& path) {
-    std::uint32_t attributes = 0;
+// What the file system says of a path, asked once; its attributes stay
+// with the caller.
+PathFacts FactsOf(const std::string& path, std::uint32_t& attributes) {
     if (!files::GetAttributes(path, attributes)) return {};
     return FactsOf(attributes);
 }
@@ -89,7 +90,10 @@ bool RemoveMatchingFiles(const std::string& directory, const std::string& patter
         if (removal == Removal::Tree) {
             removed = RemoveMatchingFiles(child, pattern);
         } else if (removal == Removal::File && support::matchWildcard(pattern, entry.name)) {
-            removed = files::ClearReadOnlyAndHidden(child) && files::RemoveFile(child);
+            // The listing gave the attributes: only a protected file is changed first.
+            removed = ((entry.attributes & files::kWriteProtection) == 0 ||
+                       files::SetAttributes(child, entry.attributes & ~files::kWriteProtection)) &&
+                      files::RemoveFile(child);
         }
         removedAll = removedAll && removed;
     }
@@ -97,9 +101,8 @@ bool RemoveMatchingFiles(const std::string& directory, const std::string& patter
 }
 
 // A directory without write permission is left whole, contents included.
-bool RemoveTree(const std::string& directory, const std::string& pattern) {
-    std::uint32_t attributes = 0;
-    if (!files::GetAttributes(directory, attributes)) return false;
+// `attributes` are the directory's, as the caller examined it.
+bool RemoveTree(const std::string& directory, std::uint32_t attributes, const std::string& pattern) {
     if ((attributes & files::kAttributeReadOnly) != 0) {
         support::SetLastErrorCode(support::kErrAccessDenied);
         return false;
@@ -161,7 +164,8 @@ bool T_RemoveJob::RemoveFiles(jobs::T_JobProgress& progress) const {
     for (int i = 0; i < count; ++i) {
         progress.SetStep(i, count);
         const std::string& path = items[i];
-        const Removal removal = DecideRemoval(FactsOf(path));
+        std::uint32_t attributes = 0;
+        const Removal removal = DecideRemoval(FactsOf(path, attributes));
         if (removal == Removal::Missing) {
             run_state::LogWarn("", "%#s is not exists\n", path);
             continue;
@@ -172,7 +176,7 @@ bool T_RemoveJob::RemoveFiles(jobs::T_JobProgress& progress) const {
                 run_state::LogPlain(nullptr, "DRY: removedir_rekrusive %#s [%s]\n", path, ShownPattern(pattern));
             } else if (removal == Removal::Link) {
                 RemoveLink(path, pattern);
-            } else if (!RemoveTree(path, pattern)) {
+            } else if (!RemoveTree(path, attributes, pattern)) {
                 // Tolerated: what cannot be removed stays behind, the uninstall goes on.
                 run_state::LogWarn("", "removedir_rekrusive %#s [%s]: %s\n", path, ShownPattern(pattern),
                                    support::LastErrorText());
@@ -205,7 +209,8 @@ bool T_RemoveJob::RemoveEmptyFolders(jobs::T_JobProgress& progress) const {
     for (int i = 0; i < count; ++i) {
         progress.SetStep(i, count);
         const std::string& path = items[i];
-        const Removal removal = DecideRemoval(FactsOf(path));
+        std::uint32_t attributes = 0;
+        const Removal removal = DecideRemoval(FactsOf(path, attributes));
         if (removal == Removal::Missing || removal == Removal::File) {
             run_state::LogWarn("", "%#s is not exists\n", path);
             continue;

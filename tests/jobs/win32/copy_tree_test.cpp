@@ -11,7 +11,10 @@
 #include "journal/journal.h"
 #include "journal/journal_test_texts.h"
 #include "journal/undo_record.h"
+#include "support/format.h"
 #include "support/path_text.h"
+#include "support/win32/handles.h"
+#include "support/win32/wide.h"
 
 namespace jobs {
 namespace {
@@ -181,6 +184,108 @@ TEST_F(CopyTree, AnAbortStopsBetweenFiles) {
     const std::string first(support::path::FilePart(progress.texts[1]));
     std::map<std::string, std::pair<std::uint64_t, FileTime>> expected{{"dst\\" + first, {5, kSomeTime}}};
     EXPECT_EQ(Snapshot("dst"), expected);
+}
+
+// Small new files are copied ahead of their turn by helper threads. One
+// that fails among them (its source is in use) is logged and asked about
+// once, in its turn; the tree stops there, and what was copied ahead of
+// the stop is taken back: the journal and the destination hold exactly the
+// files before it, in the order of the walk.
+TEST_F(CopyTree, AFailureAmongFilesCopiedAheadStopsInItsTurn) {
+    constexpr int kFiles = 40;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = support::Format("f%d.dat", 100 + i);
+        MakeFile("src\\" + name, Tagged(support::Format("%s 1.%d", name, i)));
+    }
+    std::vector<support::files::DirectoryEntry> walk;
+    ASSERT_TRUE(support::files::ListDirectory(Path("src"), walk));
+    ASSERT_EQ(walk.size(), static_cast<std::size_t>(kFiles));
+    const std::string failing = walk[kFiles / 2].name;
+    const std::string destination = Path("dst");
+    // Held open without sharing: the copy cannot read it.
+    const support::win32::FileHandle held(::CreateFileW(support::win32::Wide(Path("src\\" + failing)).c_str(),
+                                                        GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+
+    T_CopyJob job("", Path("src"), destination, kCopyTree | kCopyVersion | kCopyTime | kCopyRecord, "", 5);
+    const RunResult run = Run(job);
+    EXPECT_FALSE(run.result);
+
+    std::vector<std::string> copiedInOrder;
+    std::set<std::string> arrived;
+    std::string lines;
+    for (int i = 0; i < kFiles / 2; ++i) {
+        const std::string& name = walk[i].name;
+        copiedInOrder.push_back(name);
+        arrived.insert(destination + "\\" + name);
+        const std::string minor = std::to_string(std::stoi(name.substr(1, 3)) - 100);
+        lines += "Source \"" + name + "\" [" + std::to_string(walk[i].size) + " Bytes] V1." + minor + ".0 :: " + name +
+                 " 1." + minor + "\nCopy " + name + "\n";
+    }
+    const std::size_t failure = run.protocol.find("Copy " + failing + "\n");
+    ASSERT_NE(failure, std::string::npos) << run.protocol;
+    EXPECT_NE(run.protocol.find(lines), std::string::npos) << "the files before it, in turn:\n" << run.protocol;
+    EXPECT_EQ(run.protocol.find("Win32Err=32\n"), run.protocol.rfind("Win32Err=32\n"));
+    EXPECT_NE(run.protocol.find("error<>: Win32Err=32\n", failure), std::string::npos) << run.protocol;
+    for (int i = kFiles / 2 + 1; i < kFiles; ++i) {
+        EXPECT_EQ(run.protocol.find("\"" + walk[i].name + "\""), std::string::npos) << walk[i].name;
+    }
+    int questions = 0;
+    for (const run_state::RequesterRequest& request : requester_.asked) {
+        if (request.body.find(destination + "\\") != std::string::npos) {
+            ++questions;
+            EXPECT_NE(request.body.find(destination + "\\" + failing), std::string::npos) << request.body;
+        }
+    }
+    EXPECT_EQ(questions, 1);
+
+    std::set<std::string> recorded;
+    for (const std::string& item : journal::testing::SplitItems(journal::ReadJournal(journal::kKindCopy))) {
+        if (!item.empty()) recorded.insert(item);
+    }
+    EXPECT_EQ(recorded, arrived);
+    std::set<std::string> present;
+    std::vector<support::files::DirectoryEntry> copied;
+    ASSERT_TRUE(support::files::ListDirectory(destination, copied));
+    for (const auto& entry : copied) present.insert(destination + "\\" + entry.name);
+    EXPECT_EQ(present, arrived);
+    for (const std::string& name : copiedInOrder) EXPECT_EQ(Content("dst\\" + name), Content("src\\" + name));
+}
+
+// A file larger than the job's buffer goes in blocks, with the progress
+// after each; a new one's tag comes from the bytes copied, wherever it is.
+TEST_F(CopyTree, LargeFilesReportEachBlock) {
+    std::string bytes(9 << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) >> 7);
+    const std::string tag = "$VER: big.dat 2.1 (13.12.2026)";
+    bytes.replace(bytes.size() - 4096, tag.size() + 1, tag + '\n');
+    MakeFile("src\\big.dat", bytes);
+    const struct {
+        const char* name;
+        bool tree;
+    } cases[] = {{"a tree", true}, {"a single file", false}};
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string destination = "dst" + std::to_string(++index);
+        ASSERT_TRUE(support::files::MakeDirectoryWithParents(Path(destination)));
+        RecordingProgress progress;
+        const std::string source = c.tree ? Path("src") : Path("src\\big.dat");
+        const std::string target = c.tree ? Path(destination) : Path(destination + "\\big.dat");
+        T_CopyJob job("", source, target, (c.tree ? kCopyTree : 0) | kCopyVersion | kCopyTime, "", 5);
+        const RunResult run = Run(job, progress);
+        EXPECT_TRUE(run.result);
+        EXPECT_NE(run.protocol.find("Source \"big.dat\" [9.437.184 Bytes] V2.1.0 :: big.dat 2.1 (13.12.2026)\n"
+                                    "Copy big.dat\n"),
+                  std::string::npos)
+            << run.protocol;
+        EXPECT_TRUE(Content(destination + "\\big.dat") == bytes);
+        EXPECT_EQ(WriteTime(destination + "\\big.dat"), kSomeTime);
+        EXPECT_GE(progress.fractions.size(), 9u) << "one report per block of 1 MiB";
+        EXPECT_TRUE(std::is_sorted(progress.fractions.begin(), progress.fractions.end()));
+        ASSERT_FALSE(progress.fractions.empty());
+        EXPECT_DOUBLE_EQ(progress.fractions.back(), 1.0);
+    }
 }
 
 struct RootCase {
