@@ -355,13 +355,15 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 2 && argv[1] == std::wstring(L"windows")) return Windows();
     if (argc == 3 && argv[1] == std::wstring(L"watch")) return Watch(argv[2]);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: probe list|check|dpi|wait|ping|press|close|follow|type|focus|xid|answer TITLE [ARGUMENT], probe windows, "
-                             "probe watch STOP_FILE\n");
+        std::fprintf(stderr,
+                     "usage: probe list|check|dpi|wait|ping|press|close|follow|type|focus|xid|answer TITLE [ARGUMENT], probe windows, "
+                     "probe watch STOP_FILE\n");
         return 2;
     }
     const std::wstring command = argv[1];
     const std::string argument = argc > 3 ? support::win32::Narrow(argv[3]) : "";
-    if (command == L"press" && argc > 4) return PressWhenEnabled(argv[2], argument, std::atoi(support::win32::Narrow(argv[4]).c_str()));
+    if (command == L"press" && argc > 4)
+        return PressWhenEnabled(argv[2], argument, std::atoi(support::win32::Narrow(argv[4]).c_str()));
     HWND top = FindTop(argv[2]);
     if (command == L"wait") {
         const int seconds = argument.empty() ? 20 : std::atoi(argument.c_str());

@@ -132,6 +132,26 @@ TEST_F(WindowProgressTest, MessagesAreHandledAtAPace) {
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"messages", "messages"}));
 }
 
+// A copy of many small files reports each one within a message interval:
+// only the first report and then the latest one per interval reach the
+// controls, and nothing of the state is lost once the interval has passed.
+TEST_F(WindowProgressTest, ReportsWithinOneIntervalReachTheControlsOnce) {
+    progress_.BeginJob(0, 4, 4);
+    for (int i = 1; i <= 100; ++i) {
+        progress_.SetText("file" + std::to_string(i));
+        progress_.SetFraction(i / 100.0);
+        EXPECT_FALSE(progress_.IsAborted());
+    }
+    std::vector<std::string> shown;
+    for (const std::string& call : TakeCalls())
+        if (call != "messages") shown.push_back(call);
+    EXPECT_EQ(shown, (std::vector<std::string>{Progress(0.0)}));
+
+    clock_.now += 0.06;
+    EXPECT_FALSE(progress_.IsAborted());
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"step file100", Progress(1.0), "messages"}));
+}
+
 TEST_F(WindowProgressTest, TheCancelControlAsksAndAYesStaysInForce) {
     EXPECT_FALSE(progress_.IsAborted());
     EXPECT_TRUE(answers_.asked.empty());  // nothing pressed, nothing asked
