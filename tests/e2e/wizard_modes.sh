@@ -26,6 +26,18 @@ expect_error_page() {
 
 # --- without an installation --------------------------------------------------------
 snapshot "$NM_WORK/base.txt"
+# An install started on its ready page (PAGE 10) has no program folder yet:
+# Next leads to the destination page instead of a job run below the drive's
+# root.
+start_setup "$pkg" PAGE 10
+wait_page 10
+press 'Install'
+wait_page 9
+press "$cancel"
+end_setup 0
+expect_views 10 9
+expect_run_line '^warn<>: No program folder chosen yet: the destination page comes first'
+expect_no_run_line '^Begin processing'
 start_setup "$pkg" UPDATE
 wait_page 17
 [ "$(window_title)" = 'Install an update for Nivelmark - a Quorin product ' ] || fail "update window title \"$(window_title)\""

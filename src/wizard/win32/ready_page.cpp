@@ -54,7 +54,21 @@ void ReadyPage::ShowNothingToDo() {
     OfferSupportMail();
 }
 
+// A run that started past the destination page (PAGE) has no program
+// folder yet: its jobs would write below the drive's root. The destination
+// page comes first (outside an install it stands for the missing
+// installation).
+bool ReadyPage::DestinationMissing() {
+    return run_state::GetVariableNumber(run_state::kVarInstallMode) != kWizardUninstall &&
+           run_state::GetVariableText(run_state::kVarDstEnterAppPath).empty();
+}
+
 void ReadyPage::OnButton(int buttonId) {
+    if (buttonId == kButtonNext && DestinationMissing()) {
+        run_state::LogWarn("", "No program folder chosen yet: the destination page comes first\n");
+        owner_.ShowPage(kPageDestination);
+        return;
+    }
     if (buttonId == kButtonNext && !RunJobs()) return;
     owner_.NavigateByOverrides(buttonId, plan_.overrides);
 }

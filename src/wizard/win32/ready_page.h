@@ -16,6 +16,7 @@ public:
 private:
     void ShowNothingToDo();
     void OnButton(int buttonId);
+    static bool DestinationMissing();
     bool RunJobs();
 
     intui::win32::TextGadget& title_;
