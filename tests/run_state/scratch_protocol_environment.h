@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "run_state/protocol.h"
@@ -98,6 +99,23 @@ protected:
         std::filesystem::remove_all(root_, ec);
     }
     std::filesystem::path root_;
+};
+
+// A scratch folder with the protocol started in it ("protocol.txt").
+class ScratchProtocolTest : public ScratchFolderTest {
+protected:
+    void SetUp() override {
+        ScratchFolderTest::SetUp();
+        env_ = std::make_unique<ScratchProtocolEnvironment>(root_);
+        ProtocolStart(*env_, "protocol.txt");
+    }
+    // The protocol's text, without the byte order mark that starts it.
+    std::string protocol() {
+        std::string text = env_->protocolText("protocol.txt");
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        return text;
+    }
+    std::unique_ptr<ScratchProtocolEnvironment> env_;
 };
 
 }  // namespace run_state::testing

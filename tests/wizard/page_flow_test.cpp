@@ -73,20 +73,8 @@ TEST(PageSequence, NextAndBackOfEveryMode) {
     }
 }
 
-class NavigationTest : public run_state::testing::ScratchFolderTest {
+class NavigationTest : public run_state::testing::ScratchProtocolTest {
 protected:
-    void SetUp() override {
-        ScratchFolderTest::SetUp();
-        env_ = std::make_unique<run_state::testing::ScratchProtocolEnvironment>(root_);
-        run_state::ProtocolStart(*env_, "protocol.txt");
-    }
-    // Without the byte order mark that starts a new protocol.
-    std::string protocol() {
-        std::string text = env_->protocolText("protocol.txt");
-        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-        return text;
-    }
-
     // A page factory that builds every page but the ones listed; records
     // every page asked for.
     ShowPageFunction Shower() {
@@ -96,7 +84,6 @@ protected:
         };
     }
 
-    std::unique_ptr<run_state::testing::ScratchProtocolEnvironment> env_;
     std::set<int> unbuilt;
     std::vector<int> asked;
 };

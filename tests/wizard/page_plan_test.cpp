@@ -47,27 +47,18 @@ public:
     std::string asked;
 };
 
-class PagePlanTest : public run_state::testing::ScratchFolderTest {
+class PagePlanTest : public run_state::testing::ScratchProtocolTest {
 protected:
     void SetUp() override {
-        ScratchFolderTest::SetUp();
-        env_ = std::make_unique<run_state::testing::ScratchProtocolEnvironment>(root_);
-        run_state::ProtocolStart(*env_, "protocol.txt");
+        ScratchProtocolTest::SetUp();
         run_state::CreateVariableTable();
     }
     void TearDown() override {
         run_state::ReleaseVariableTable();
-        ScratchFolderTest::TearDown();
-    }
-    // Without the byte order mark that starts a new protocol.
-    std::string protocol() {
-        std::string text = env_->protocolText("protocol.txt");
-        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-        return text;
+        ScratchProtocolTest::TearDown();
     }
     void SetMode(int mode) { run_state::SetVariableNumber(run_state::kVarInstallMode, mode); }
 
-    std::unique_ptr<run_state::testing::ScratchProtocolEnvironment> env_;
     FakeFacts facts_;
     PageSwitches switches_;
 };

@@ -70,22 +70,19 @@ TEST(OverallFraction, DoneAndTheJobsPartOfTheTotalClampedToOneRun) {
     }
 }
 
-class WindowProgressTest : public run_state::testing::ScratchFolderTest {
+class WindowProgressTest : public run_state::testing::ScratchProtocolTest {
 protected:
     void SetUp() override {
-        ScratchFolderTest::SetUp();
-        env_ = std::make_unique<run_state::testing::ScratchProtocolEnvironment>(root_);
-        run_state::ProtocolStart(*env_, "protocol.txt");
+        ScratchProtocolTest::SetUp();
         run_state::CreateVariableTable();
         run_state::SetVariableText(116, "Abort installation?");
     }
     void TearDown() override {
         run_state::ReleaseVariableTable();
-        ScratchFolderTest::TearDown();
+        ScratchProtocolTest::TearDown();
     }
     std::vector<std::string> TakeCalls() { return std::exchange(view_.calls, {}); }
 
-    std::unique_ptr<run_state::testing::ScratchProtocolEnvironment> env_;
     run_state::testing::ScriptedRequester answers_;
     FakeClock clock_;
     RecordingView view_;
@@ -173,13 +170,13 @@ TEST_F(WindowProgressTest, TheCancelControlAsksAndAYesStaysInForce) {
     EXPECT_EQ(answers_.asked[0].kind, run_state::RequesterKind::YesNo);
     EXPECT_EQ(answers_.asked[0].body, "Abort installation?");
 
-    const std::string protocol = env_->protocolText("protocol.txt");
-    EXPECT_NE(protocol.find("------ YNC-Req: \"\" ------\nAbort installation?\n------>> NO <<------\n"),
+    const std::string text = protocol();
+    EXPECT_NE(text.find("------ YNC-Req: \"\" ------\nAbort installation?\n------>> NO <<------\n"),
               std::string::npos)
-        << protocol;
-    EXPECT_NE(protocol.find("------ YNC-Req: \"\" ------\nAbort installation?\n------>> Ok <<------\n"),
+        << text;
+    EXPECT_NE(text.find("------ YNC-Req: \"\" ------\nAbort installation?\n------>> Ok <<------\n"),
               std::string::npos)
-        << protocol;
+        << text;
 }
 
 TEST_F(WindowProgressTest, AClosedQuestionIsNoAbort) {
