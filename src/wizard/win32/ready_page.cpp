@@ -77,9 +77,7 @@ void ReadyPage::OnButton(int buttonId) {
 // changed the machine in part: the user hears of it, the protocol says so,
 // and the run's exit code tells a failed job run.
 bool ReadyPage::RunJobs() {
-    owner_.Frame().SetBusy(true);
     const bool done = ProcessJobsWithWindow(owner_.Frame().Handle());
-    owner_.Frame().SetBusy(false);
     if (done) return true;
     run_state::LogError("", "Job run failed or cancelled: the machine may be changed in part, the ready page stays\n");
     run_state::ReportRunFailure(run_state::ExitCode::JobFailed);

@@ -2,6 +2,7 @@
 
 #include "run_state/variables.h"
 #include "wizard/page_ids.h"
+#include "wizard/win32/process_jobs_with_window.h"
 
 namespace wizard::win32 {
 namespace {
@@ -35,7 +36,10 @@ WizardFrame::WizardFrame(const std::string& title, ButtonHandler onButton)
         button->SetCallback([this](int id) { Press(id); });
     }
     window_.SetDefaultButton(&next_);
-    window_.SetCancelHandler([this] { Press(kButtonCancel); });
+    // Closing the wizard while the jobs run asks to abort them.
+    window_.SetCancelHandler([this] {
+        if (!CancelJobsWithWindow()) Press(kButtonCancel);
+    });
     SetButtons(ButtonBarState{});
 }
 
@@ -97,8 +101,9 @@ void WizardFrame::FocusNext() {
     if (next != nullptr && ::IsWindowVisible(next) && ::IsWindowEnabled(next)) ::SetFocus(next);
 }
 
+// While the jobs run, the frame's buttons do nothing.
 void WizardFrame::Press(int buttonId) {
-    if (busy_ || ended_) return;
+    if (JobsWithWindowRunning() || ended_) return;
     onButton_(buttonId);
 }
 

@@ -35,10 +35,6 @@ public:
     // Lays the page out again after its content changed.
     void Relayout();
 
-    // While the jobs run, the frame's buttons and close box do nothing.
-    void SetBusy(bool busy) { busy_ = busy; }
-    bool Busy() const { return busy_; }
-
     void End();
     bool Ended() const { return ended_; }
     void RunMessageLoop();
@@ -56,7 +52,6 @@ private:
     intui::win32::ButtonGadget cancel_;
     vazoz_aro::IDC_GuiInterface* page_ = nullptr;
     ButtonHandler onButton_;
-    bool busy_ = false;
     bool ended_ = false;
 };
 
