@@ -7,6 +7,16 @@
 # included) and the span of the measured program's processes (from the
 # first start to the last end, sampled every 10 ms), which is what a
 # Windows machine pays. The table shows medians and spreads of the runs.
+# Every measurement starts from the same memory: in this virtual machine a
+# program that writes into pages the machine has not touched for a while
+# pays several times what one that reuses pages freed a moment ago pays
+# (400 MiB: 1.4 s against 0.3 s), and which of the two a run got depended
+# on what ran before it. So a scratch file of 1 GiB is written and deleted
+# before each timed operation, and every system writes into freed pages.
+# The floor is our install and uninstall of the sample package without the
+# payload: the program's start, the product's other jobs and the
+# uninstaller's relaunch, which no copy speed can take away; the table
+# shows what our runs take beyond it.
 #   tools/bench/install_bench.sh [--keep] [--runs N] [--payload small|large]
 #                                [--build DIR]... [--setup-args "KEYWORD VALUE ..."]
 # --build takes the setup program and the sample programs from another
@@ -188,11 +198,19 @@ stop_spanner() {
     spanner=""
 }
 
+# Writes and deletes a scratch file of 1 GiB: the pages it had are the ones
+# the next program writes into.
+settle_memory() {
+    dd if=/dev/zero of="$work/settle.bin" bs=1M count=1024 status=none
+    rm -f "$work/settle.bin"
+}
+
 # Runs one operation and waits for every process of the prefix (uninstallers
 # relaunch themselves from the temporary folder); leaves its start in $start,
 # its time in $seconds and the span of its processes in $span.
 timed() {
     sync
+    settle_memory
     start_spanner "$work/span.txt"
     start=$(date +%s.%N)
     "$@" >>"$log" 2>&1 || echo "exit status $?: $*" >>"$log"
@@ -343,10 +361,16 @@ run_setup() {
     (cd "$package" && wine nivelmark-setup.exe SILENT "$@")
 }
 
-# payload, run, build
+# payload, run, build[, floor]: with "floor", the sample package without
+# the payload.
 bench_ours() {
     system=$(ours_name "$3")
     package="$work/package-$1-$(basename "$3")"
+    floor=${4:-}
+    if [ -n "$floor" ]; then
+        system="$system-floor"
+        package="$work/package-floor-$(basename "$3")"
+    fi
     fresh_prefix "$1-$system"
     app="$drive_c/Program Files (x86)/Quorin/Nivelmark-4.0"
     # The protocol that the last uninstall left in the working folder.
@@ -360,7 +384,7 @@ bench_ours() {
     protocol=$(find "$drive_c/users" -path '*Quorin/Nivelmark-4.0/nivelmark-protocol.txt' | head -1)
     step_times "$results/trace-$label-install.txt" "$start" "$seconds" "$protocol" >"$results/steps-$label-install.txt"
     command=$(uninstall_command Quorin-Nivelmark-4.0)
-    check=$(same_tree "$payload/benchdata" "$app/benchdata")
+    if [ -n "$floor" ]; then check=ok; else check=$(same_tree "$payload/benchdata" "$app/benchdata"); fi
     [ -n "$command" ] || check="$check, no uninstall entry"
     record "$1" "$system" install "$seconds" "$span" "$check"
     if [ -z "$command" ]; then
@@ -434,6 +458,11 @@ bench_nsis() {
     drop_prefix
 }
 
+for build in $builds; do
+    package="$work/package-floor-$(basename "$build")"
+    rm -rf "$package"
+    sh "$root/tools/make-sample-package.sh" "$build" "$package" >/dev/null
+done
 for name in $payloads; do
     payload="$work/payload-$name"
     rm -rf "$payload"
@@ -449,7 +478,10 @@ for name in $payloads; do
     while [ "$run" -le "$runs" ]; do
         say "== payload $name, run $run of $runs"
         bench_xcopy "$name"
-        for build in $builds; do bench_ours "$name" "$run" "$build"; done
+        for build in $builds; do
+            bench_ours "$name" "$run" "$build"
+            bench_ours "$name" "$run" "$build" floor
+        done
         bench_nsis "$name"
         run=$((run + 1))
     done
@@ -458,9 +490,9 @@ done
 
 # One row per payload, operation and system: the median of the whole runs
 # and of the spans with their spread (lowest-highest), the ratios of the
-# medians to NSIS and xcopy, and the checks (install: every payload file
-# arrived; uninstall: the folder is gone); a check that failed in any run is
-# shown.
+# medians to NSIS and xcopy, for our runs the span beyond the floor's, and
+# the checks (install: every payload file arrived; uninstall: the folder is
+# gone); a check that failed in any run is shown.
 python3 - "$times" <<'PY' | tee "$results/table.txt"
 import statistics, sys
 rows = [line.rstrip('\n').split('|') for line in open(sys.argv[1]) if line.strip()]
@@ -484,14 +516,19 @@ for payload, system, operation, seconds, span, check in rows:
     data[key][1].append(span)
     if check not in ('ok', '-'):
         checks.setdefault(key, set()).add(check)
-print('%-16s %-10s %-18s %-20s %-20s %11s %11s %11s  %s' % (
-    'payload', 'operation', 'system', 'whole s', 'span s', 'span/NSIS', 'span/xcopy', 'whole/NSIS', 'checks'))
+def beyond(span, floor):
+    return '-' if span is None or floor is None else '%.2f' % (span[0] - floor[0])
+print('%-16s %-10s %-18s %-20s %-20s %11s %11s %11s %13s  %s' % (
+    'payload', 'operation', 'system', 'whole s', 'span s', 'span/NSIS', 'span/xcopy', 'whole/NSIS',
+    'beyond floor', 'checks'))
 for payload, operation, system in keys:
     whole, span = (figures(v) for v in data[(payload, operation, system)])
     nsis = data.get((payload, operation, 'NSIS'), ([], []))
     xcopy = data.get((payload, operation, 'xcopy'), ([], []))
-    print('%-16s %-10s %-18s %-20s %-20s %11s %11s %11s  %s' % (
+    floor = data.get((payload, operation, system + '-floor'), ([], [])) if system.startswith('ours') else ([], [])
+    print('%-16s %-10s %-18s %-20s %-20s %11s %11s %11s %13s  %s' % (
         describe.get(payload, payload), operation, system, shown(whole), shown(span),
         ratio(span, figures(nsis[1])), ratio(span, figures(xcopy[1])), ratio(whole, figures(nsis[0])),
+        beyond(span, figures(floor[1])),
         ', '.join(sorted(checks.get((payload, operation, system), ()))) or 'ok'))
 PY

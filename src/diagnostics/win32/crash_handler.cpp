@@ -7,6 +7,7 @@
 #include "run_state/variables.h"
 #include "support/format.h"
 #include "support/path_text.h"
+#include "support/win32/file_dialogs.h"
 #include "support/win32/files.h"
 #include "support/win32/handles.h"
 #include "support/win32/system_library.h"
@@ -14,7 +15,6 @@
 #include "support/win32/windows_api.h"
 
 // After the gateway, which brings the types they need.
-#include <commdlg.h>
 #include <dbghelp.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -83,7 +83,7 @@ bool AskForDumpPath(std::string& path) {
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrTitle = kSaveDumpTitle;
     dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
-    if (!::GetSaveFileNameW(&dialog)) return false;
+    if (!support::win32::ShowSaveFileDialog(dialog)) return false;
     path = Narrow(file.data());
     return true;
 }

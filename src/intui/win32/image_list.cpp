@@ -1,16 +1,23 @@
 #include "intui/win32/image_list.h"
 
+#include "intui/win32/common_controls.h"
+
 namespace intui::win32 {
 
-ImageList::ImageList()
-    : list_(::ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, kInitialCount, kGrowBy)) {}
-
-ImageList::~ImageList() {
-    if (list_ != nullptr) ::ImageList_Destroy(list_);
+ImageList::ImageList() : library_(LoadCommonControls()) {
+    if (library_ != nullptr) {
+        list_ = library_->imageListCreate(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, kInitialCount, kGrowBy);
+    }
 }
 
-int ImageList::AddIcon(HICON icon) { return list_ != nullptr && icon != nullptr ? ::ImageList_AddIcon(list_, icon) : -1; }
+ImageList::~ImageList() {
+    if (list_ != nullptr) library_->imageListDestroy(list_);
+}
 
-int ImageList::Count() const { return list_ != nullptr ? ::ImageList_GetImageCount(list_) : 0; }
+int ImageList::AddIcon(HICON icon) {
+    return list_ != nullptr && icon != nullptr ? library_->imageListReplaceIcon(list_, -1, icon) : -1;
+}
+
+int ImageList::Count() const { return list_ != nullptr ? library_->imageListGetImageCount(list_) : 0; }
 
 }  // namespace intui::win32

@@ -8,6 +8,8 @@
 
 namespace intui::win32 {
 
+struct CommonControls;
+
 class ImageList {
 public:
     static constexpr int kIconSize = 32;
@@ -25,7 +27,8 @@ public:
     HIMAGELIST Handle() const { return list_; }
 
 private:
-    HIMAGELIST list_;
+    const CommonControls* library_;
+    HIMAGELIST list_ = nullptr;
 };
 
 }  // namespace intui::win32

@@ -1,8 +1,7 @@
 #include "intui/win32/multiline_text_gadget.h"
 
-#include <commctrl.h>
-
 #include "intui/gadget_texts.h"
+#include "intui/win32/common_controls.h"
 #include "support/win32/wide.h"
 
 namespace intui::win32 {
@@ -25,7 +24,7 @@ namespace {
 // person could not leave it by keyboard. Read-only, it has no use for them:
 // they work as everywhere else in the window; arrows still scroll.
 LRESULT CALLBACK KeysAsInTheWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = LoadCommonControls()->defSubclassProc(window, message, wParam, lParam);
     if (message == WM_GETDLGCODE) return result & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     return result;
 }
@@ -35,7 +34,8 @@ LRESULT CALLBACK KeysAsInTheWindow(HWND window, UINT message, WPARAM wParam, LPA
 HWND MultilineTextGadget::CreateWindowIn(HWND parent) {
     HWND window = ChildWindow(parent, L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                               WS_EX_CLIENTEDGE);
-    if (window != nullptr) ::SetWindowSubclass(window, &KeysAsInTheWindow, 1, 0);
+    const CommonControls* library = LoadCommonControls();
+    if (window != nullptr && library != nullptr) library->setWindowSubclass(window, &KeysAsInTheWindow, 1, 0);
     return window;
 }
 

@@ -1,8 +1,8 @@
 #include "intui/win32/path_field.h"
 
 #include <shlobj.h>
-#include <commdlg.h>
 
+#include "support/win32/file_dialogs.h"
 #include "support/win32/wide.h"
 
 namespace intui::win32 {
@@ -35,7 +35,7 @@ std::wstring ChooseFile(HWND owner, const std::wstring& title, const std::wstrin
     info.nMaxFile = static_cast<DWORD>(path.size());
     info.lpstrTitle = title.c_str();
     info.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!::GetOpenFileNameW(&info)) return {};
+    if (!support::win32::ShowOpenFileDialog(info)) return {};
     path.resize(path.find(L'\0'));
     return path;
 }

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "intui/win32/common_controls.h"
 #include "intui/win32/native_gadget.h"
 #include "intui/win32/window_classes.h"
 #include "support/win32/wide.h"
@@ -16,8 +17,9 @@ constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 
 void InitCommonControlsOnce() {
     static const bool done = [] {
+        const CommonControls* library = LoadCommonControls();
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-        return ::InitCommonControlsEx(&controls) != FALSE;
+        return library != nullptr && library->initCommonControlsEx(&controls) != FALSE;
     }();
     (void)done;
 }
