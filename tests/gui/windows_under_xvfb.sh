@@ -1,6 +1,6 @@
 #!/bin/bash
-# The window tests of win32_tests (Toolkit*, Gallery*, ProgressWindow* and
-# ProcessJobsWithWindow*) on a display of their own: once as Wine comes, once
+# The window tests of win32_tests (Toolkit*, Gallery*, ProgressWindow*,
+# ProcessJobsWithWindow* and FileDialogs*) on a display of their own: once as Wine comes, once
 # without the theme library, and once at 192 DPI on an 800 × 600 screen.
 #   windows_under_xvfb.sh WIN32_TESTS_EXE WORK_DIR SOURCE_DIR
 tests_exe=$1
@@ -13,7 +13,7 @@ run_windows() {
     name=$1
     shift
     echo "== $name"
-    if ! timeout 300 env "$@" wine "$tests_exe" --gtest_filter='Toolkit*:Gallery*:ProcessJobsWithWindow*:ProgressWindow*' >"$nm_work/$name.log" 2>&1 ||
+    if ! timeout 300 env "$@" wine "$tests_exe" --gtest_filter='Toolkit*:Gallery*:ProcessJobsWithWindow*:ProgressWindow*:FileDialogs*' >"$nm_work/$name.log" 2>&1 ||
         grep -q "SKIPPED \[" "$nm_work/$name.log"; then
         cat "$nm_work/$name.log"
         fail "the window tests ($name) failed"

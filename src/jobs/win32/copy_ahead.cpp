@@ -52,8 +52,7 @@ void CopyRun::StartAhead(FilesAhead& ahead, const files::DirectoryEntry& entry, 
         std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
         support::win32::CopySource copy(source, buffer);
         if (withTags) copy.ScanWhileCopying();
-        // The listing found no destination file: nothing to protect.
-        outcome->copied = copy.CopyTo(destination, 0u);
+        outcome->copied = copy.CopyToNewFile(destination);
         if (outcome->copied) outcome->tag = copy.ScannedTag();
     });
 }
@@ -66,7 +65,7 @@ bool CopyRun::FinishFirst(FilesAhead& ahead, const files::DirectoryIndex& destin
     FileAhead file = std::move(ahead.front());
     ahead.pop_front();
     progress_.SetText(file.source);
-    file.done.wait();
+    workers_->Wait(*file.done);
     if (file.outcome->copied) {
         CommitAhead(file);
         CountDone(bytes, file.entry->size);
@@ -87,7 +86,7 @@ bool CopyRun::FinishAll(FilesAhead& ahead, const files::DirectoryIndex& destinat
 void CopyRun::Discard(FilesAhead& ahead) {
     *stopped_ = true;
     for (FileAhead& file : ahead) {
-        file.done.wait();
+        workers_->Wait(*file.done);
         if (file.outcome->copied) files::RemoveFile(file.destination);
     }
     ahead.clear();

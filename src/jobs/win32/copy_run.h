@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +55,7 @@ private:
         std::string source;
         std::string destination;
         std::shared_ptr<AheadOutcome> outcome;
-        std::future<void> done;
+        std::shared_ptr<const CopyWorkers::Completion> done;
     };
     using FilesAhead = std::deque<FileAhead>;
 

@@ -3,6 +3,29 @@
 #include <system_error>
 
 namespace jobs::win32 {
+namespace {
+
+class Locked {
+public:
+    explicit Locked(SRWLOCK& lock) : lock_(lock) { ::AcquireSRWLockExclusive(&lock_); }
+    ~Locked() { ::ReleaseSRWLockExclusive(&lock_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
+// Work that throws (out of memory) ends as work that did nothing: the
+// caller's outcome for it stays unset, and its file is copied in turn.
+void Run(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+    }
+}
+
+}  // namespace
 
 CopyWorkers::CopyWorkers(int threads) {
     // A thread that cannot be made leaves fewer helpers; with none, the
@@ -15,39 +38,49 @@ CopyWorkers::CopyWorkers(int threads) {
 
 CopyWorkers::~CopyWorkers() {
     {
-        std::lock_guard lock(mutex_);
+        Locked locked(lock_);
         stopping_ = true;
     }
-    wake_.notify_all();
+    ::WakeAllConditionVariable(&queued_);
     for (std::thread& thread : threads_) thread.join();
 }
 
-std::future<void> CopyWorkers::Submit(std::function<void()> work) {
-    std::packaged_task<void()> task(std::move(work));
-    std::future<void> done = task.get_future();
+std::shared_ptr<const CopyWorkers::Completion> CopyWorkers::Submit(std::function<void()> work) {
+    auto completion = std::make_shared<Completion>();
     if (threads_.empty()) {
-        task();
-        return done;
+        Run(work);
+        completion->done_ = true;
+        return completion;
     }
     {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(task));
+        Locked locked(lock_);
+        queue_.push_back({std::move(work), completion});
     }
-    wake_.notify_one();
-    return done;
+    ::WakeConditionVariable(&queued_);
+    return completion;
+}
+
+void CopyWorkers::Wait(const Completion& completion) {
+    Locked locked(lock_);
+    while (!completion.done_) ::SleepConditionVariableSRW(&finished_, &lock_, INFINITE, 0);
 }
 
 void CopyWorkers::Serve() {
     for (;;) {
-        std::packaged_task<void()> task;
+        Task task;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            Locked locked(lock_);
+            while (!stopping_ && queue_.empty()) ::SleepConditionVariableSRW(&queued_, &lock_, INFINITE, 0);
             if (queue_.empty()) return;
             task = std::move(queue_.front());
             queue_.pop_front();
         }
-        task();
+        Run(task.work);
+        {
+            Locked locked(lock_);
+            task.completion->done_ = true;
+        }
+        ::WakeAllConditionVariable(&finished_);
     }
 }
 

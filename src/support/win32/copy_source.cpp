@@ -80,9 +80,17 @@ bool CopySource::CopyTo(const std::string& destination, std::optional<std::uint3
         support::SetLastErrorFromSystem(ERROR_ACCESS_DENIED);
         return false;
     }
+    return CopyInto(target, CREATE_ALWAYS, report);
+}
+
+bool CopySource::CopyToNewFile(const std::string& destination) {
+    return CopyInto(support::win32::Wide(destination), CREATE_NEW, {});
+}
+
+bool CopySource::CopyInto(const std::wstring& destination, DWORD creation, const CopiedBytesReport& report) {
     if (!Open()) return false;
     FileHandle out(
-        ::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ::CreateFileW(destination.c_str(), GENERIC_WRITE, 0, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out || !CopyBytes(out.Get(), report)) return Fail();
     // Set on the handle that wrote the bytes: no second opening by name.
     FILETIME written;

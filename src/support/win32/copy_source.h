@@ -41,9 +41,16 @@ public:
     // missing file); otherwise they are looked up here.
     bool CopyTo(const std::string& destination, std::optional<std::uint32_t> destinationAttributes = std::nullopt,
                 const CopiedBytesReport& report = {});
+    // As CopyTo for a destination that was missing when its folder was
+    // listed: one that appeared since is left alone, and the copy fails
+    // with ERROR_FILE_EXISTS. Made as a new file rather than replacing one,
+    // it is also spared the early write to disk that the file system gives
+    // a replaced file when it is closed.
+    bool CopyToNewFile(const std::string& destination);
 
 private:
     bool Open();
+    bool CopyInto(const std::wstring& destination, DWORD creation, const CopiedBytesReport& report);
     bool CopyBytes(HANDLE destination, const CopiedBytesReport& report);
     // Scans the last bytes, if any, and keeps the tag found.
     void EndScan(const char* data, std::size_t size);
