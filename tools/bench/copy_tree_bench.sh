@@ -86,6 +86,11 @@ run_way() {
         base_version) set -- 'C:\copy_tree_bench_base.exe' "$src" "$dst" 0x13 "$protocol" ;;
     esac
     rm -rf "$drive/bench/dst" "$drive/bench/protocol.txt"
+    # Every way writes into pages freed a moment ago, as install_bench.sh
+    # explains: fresh pages cost this virtual machine several times more.
+    sync
+    dd if=/dev/zero of="$work/settle.bin" bs=1M count=1024 status=none
+    rm -f "$work/settle.bin"
     start=$(now_ms)
     out=$(wine "$@" 2>/dev/null </dev/null)
     end=$(now_ms)
