@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "support/find_byte.h"
+
 namespace support {
 namespace {
 
@@ -103,8 +105,8 @@ const char* VersionTagScanner::search(const char* data, const char* end) {
         partial_.clear();
     }
     for (const char* p = data;; ++p) {
-        p = static_cast<const char*>(std::memchr(p, '$', static_cast<std::size_t>(end - p)));
-        if (p == nullptr) return end;
+        p = FindByte(p, end, '$');
+        if (p == end) return end;
         const auto available = static_cast<std::size_t>(end - p);
         if (available < kTag.size()) {
             if (std::memcmp(p, kTag.data(), available) == 0) {
