@@ -93,9 +93,17 @@ NM_USER_DIR=$(echo "$NM_USER_TEMP" | cut -d/ -f1-2)
 
 # Registry keys left out of a snapshot, by their full path, each with
 # everything below it: the device classes, which Wine rewrites at every
-# start of the prefix (driver dates, class names), and Wine's own settings,
-# where the tests add and remove drives. Nothing else is left out.
+# start of the prefix (driver dates, class names); the display's keys,
+# its hardware profile and the services' counter, which Wine writes afresh
+# in each of its sessions (the first program of a session that asks for
+# the display writes them, and whether two snapshots fall into one session
+# is a matter of timing); and Wine's own settings, where the tests add and
+# remove drives. Nothing else is left out.
 NM_WINE_CHURN='HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\Class
+HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\DeviceClasses
+HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\Video
+HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\ServiceCurrent
+HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles
 HKEY_LOCAL_MACHINE\Software\Wine
 HKEY_LOCAL_MACHINE\Software\Wow6432Node\Wine
 HKEY_CURRENT_USER\Software\Wine'
